@@ -1,0 +1,99 @@
+#pragma once
+// A registry of keys and named values kept as text hives in the ".reg" export syntax
+// ("Windows Registry Editor Version 5.00", UTF-8):
+//   current user  -> $XDG_CONFIG_HOME/Zonara/user.reg   (default ~/.config)
+//   local machine -> <first of $XDG_CONFIG_DIRS, default /etc/xdg>/Zonara/machine.reg (read-only)
+// Key paths use backslashes ("Software\\Kestrelworks\\Zonara"); key paths and value names
+// compare case-insensitively and keep the spelling they were created with.
+//
+// Every write is committed atomically (temp file, fsync, rename) under an advisory lock on
+// the hive, re-reading the hive first so that changes of another process are merged, not
+// lost. A hive with lines that cannot be parsed loads the readable rest and reports the
+// damage on stderr; before such a hive is rewritten its original is kept as "<hive>.bak".
+// Values of types this layer does not interpret are kept byte for byte.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zonara::platform {
+
+enum class RegRoot { CurrentUser, LocalMachine };
+
+// Numbered as the Windows value types, so that unknown "hex(n):" values survive a round trip.
+enum class RegType : uint32_t {
+    None = 0,
+    String = 1,       // REG_SZ; data = UTF-8 text without terminator
+    ExpandString = 2, // kept raw
+    Binary = 3,       // REG_BINARY; data = raw bytes
+    DWord = 4,        // REG_DWORD; data = 4 bytes little-endian
+    MultiString = 7,  // kept raw
+    QWord = 11,       // kept raw
+};
+
+struct RegValue {
+    RegType type = RegType::None;
+    std::vector<uint8_t> data;
+};
+
+// Hive file of a root, from the environment at the time of the call.
+std::filesystem::path hivePath(RegRoot root);
+
+class RegKey {
+public:
+    enum class Access { Read, ReadWrite };
+
+    // Opens an existing key; nullopt when it does not exist. LocalMachine is always read-only.
+    static std::optional<RegKey> open(RegRoot root, std::string_view path,
+                                      Access access = Access::Read);
+    // Opens a key, creating it and its missing parents (committed at once); nullopt when the
+    // hive cannot be written.
+    static std::optional<RegKey> create(RegRoot root, std::string_view path);
+    static bool exists(RegRoot root, std::string_view path);
+    // Deletes the key with all values and subkeys; true when it is gone afterwards.
+    static bool deleteTree(RegRoot root, std::string_view path);
+
+    RegKey(RegKey&&) noexcept;
+    RegKey& operator=(RegKey&&) noexcept;
+    RegKey(const RegKey&) = delete;
+    RegKey& operator=(const RegKey&) = delete;
+    ~RegKey(); // commits pending writes (see flush)
+
+    const std::string& path() const;
+    bool writable() const;
+
+    // Reads see the key as it was opened plus this handle's own writes.
+    bool hasValue(std::string_view name) const;
+    std::optional<RegValue> value(std::string_view name) const;
+    // nullopt when missing or of another type (a DWORD must be exactly 4 bytes).
+    std::optional<int32_t> readDWord(std::string_view name) const;
+    std::optional<std::string> readString(std::string_view name) const;
+    std::optional<std::vector<uint8_t>> readBinary(std::string_view name) const;
+    std::vector<std::string> valueNames() const;  // in stored order
+    std::vector<std::string> subKeyNames() const; // direct children, in stored order
+
+    // Writes are buffered in the handle and committed by flush() or the destructor.
+    // They return false on a read-only handle.
+    bool writeDWord(std::string_view name, int32_t value);
+    bool writeString(std::string_view name, std::string_view utf8);
+    bool writeBinary(std::string_view name, std::span<const uint8_t> bytes);
+    bool setValue(std::string_view name, const RegValue& value);
+    bool deleteValue(std::string_view name);
+
+    // Commits the buffered writes atomically, merged into the hive's current content.
+    // True when there was nothing to commit or the commit succeeded.
+    bool flush();
+
+    struct State;
+
+private:
+    explicit RegKey(std::unique_ptr<State> state);
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace zonara::platform
