@@ -1,0 +1,224 @@
+#include "platform/Registry.h"
+
+#include "platform/RegistryHive.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace zonara::platform {
+namespace {
+
+std::filesystem::path envPath(const char* name) {
+    const char* value = std::getenv(name);
+    return (value && *value) ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+std::filesystem::path userConfigDir() {
+    if (auto dir = envPath("XDG_CONFIG_HOME"); !dir.empty())
+        return dir;
+    if (auto home = envPath("HOME"); !home.empty())
+        return home / ".config";
+    return {};
+}
+
+std::filesystem::path machineConfigDir() {
+    const char* dirs = std::getenv("XDG_CONFIG_DIRS");
+    if (dirs && *dirs) {
+        const std::string_view all(dirs);
+        const std::string_view first = all.substr(0, all.find(':'));
+        if (!first.empty())
+            return std::filesystem::path(std::string(first));
+    }
+    return "/etc/xdg";
+}
+
+struct PendingOp {
+    enum class Kind { Set, Delete } kind;
+    std::string name;
+    RegValue value;
+};
+
+} // namespace
+
+std::filesystem::path hivePath(RegRoot root) {
+    if (root == RegRoot::LocalMachine)
+        return machineConfigDir() / "Zonara" / "machine.reg";
+    const auto dir = userConfigDir();
+    return dir.empty() ? std::filesystem::path() : dir / "Zonara" / "user.reg";
+}
+
+struct RegKey::State {
+    std::filesystem::path file;
+    std::string path;
+    bool writable = false;
+    hive::Key snapshot; // values as opened plus this handle's writes
+    std::vector<std::string> subKeys;
+    std::vector<PendingOp> pending;
+};
+
+RegKey::RegKey(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+RegKey::RegKey(RegKey&&) noexcept = default;
+RegKey& RegKey::operator=(RegKey&& other) noexcept {
+    if (this != &other) {
+        if (m_state)
+            flush();
+        m_state = std::move(other.m_state);
+    }
+    return *this;
+}
+RegKey::~RegKey() {
+    if (m_state)
+        flush();
+}
+
+std::optional<RegKey> RegKey::open(RegRoot root, std::string_view path, Access access) {
+    const auto file = hivePath(root);
+    if (file.empty())
+        return std::nullopt;
+    const hive::Hive h = hive::load(file);
+    const hive::Key* key = hive::findKey(h, path);
+    if (!key)
+        return std::nullopt;
+    auto state = std::make_unique<State>();
+    state->file = file;
+    state->path = key->path;
+    state->writable = access == Access::ReadWrite && root == RegRoot::CurrentUser;
+    state->snapshot = *key;
+    state->subKeys = hive::childNames(h, key->path);
+    return RegKey(std::move(state));
+}
+
+std::optional<RegKey> RegKey::create(RegRoot root, std::string_view path) {
+    if (root != RegRoot::CurrentUser || hive::normalizePath(path).empty())
+        return std::nullopt;
+    const auto file = hivePath(root);
+    if (file.empty())
+        return std::nullopt;
+    const bool ok = hive::update(file, [&](hive::Hive& h) {
+        if (hive::findKey(h, path))
+            return false;
+        hive::ensureKey(h, path);
+        return true;
+    });
+    if (!ok)
+        return std::nullopt;
+    return open(root, path, Access::ReadWrite);
+}
+
+bool RegKey::exists(RegRoot root, std::string_view path) {
+    const auto file = hivePath(root);
+    return !file.empty() && hive::findKey(hive::load(file), path) != nullptr;
+}
+
+bool RegKey::deleteTree(RegRoot root, std::string_view path) {
+    if (root != RegRoot::CurrentUser)
+        return false;
+    const auto file = hivePath(root);
+    if (file.empty())
+        return false;
+    return hive::update(file, [&](hive::Hive& h) { return hive::removeTree(h, path); });
+}
+
+const std::string& RegKey::path() const {
+    return m_state->path;
+}
+bool RegKey::writable() const {
+    return m_state->writable;
+}
+
+bool RegKey::hasValue(std::string_view name) const {
+    return hive::findValue(m_state->snapshot, name) != nullptr;
+}
+
+std::optional<RegValue> RegKey::value(std::string_view name) const {
+    if (const auto* v = hive::findValue(m_state->snapshot, name))
+        return v->value;
+    return std::nullopt;
+}
+
+std::optional<int32_t> RegKey::readDWord(std::string_view name) const {
+    const auto* v = hive::findValue(m_state->snapshot, name);
+    if (!v || v->value.type != RegType::DWord || v->value.data.size() != 4)
+        return std::nullopt;
+    const auto& d = v->value.data;
+    const uint32_t n = d[0] | (d[1] << 8) | (d[2] << 16) | (static_cast<uint32_t>(d[3]) << 24);
+    return static_cast<int32_t>(n);
+}
+
+std::optional<std::string> RegKey::readString(std::string_view name) const {
+    const auto* v = hive::findValue(m_state->snapshot, name);
+    if (!v || v->value.type != RegType::String)
+        return std::nullopt;
+    return std::string(v->value.data.begin(), v->value.data.end());
+}
+
+std::optional<std::vector<uint8_t>> RegKey::readBinary(std::string_view name) const {
+    const auto* v = hive::findValue(m_state->snapshot, name);
+    if (!v || v->value.type != RegType::Binary)
+        return std::nullopt;
+    return v->value.data;
+}
+
+std::vector<std::string> RegKey::valueNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : m_state->snapshot.entries) {
+        if (const auto* v = std::get_if<hive::NamedValue>(&entry))
+            names.push_back(v->name);
+    }
+    return names;
+}
+
+std::vector<std::string> RegKey::subKeyNames() const {
+    return m_state->subKeys;
+}
+
+bool RegKey::setValue(std::string_view name, const RegValue& value) {
+    if (!m_state->writable)
+        return false;
+    hive::setValue(m_state->snapshot, name, value);
+    m_state->pending.push_back({PendingOp::Kind::Set, std::string(name), value});
+    return true;
+}
+
+bool RegKey::writeDWord(std::string_view name, int32_t value) {
+    const auto n = static_cast<uint32_t>(value);
+    return setValue(name, RegValue{RegType::DWord,
+                                   {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8),
+                                    static_cast<uint8_t>(n >> 16), static_cast<uint8_t>(n >> 24)}});
+}
+
+bool RegKey::writeString(std::string_view name, std::string_view utf8) {
+    return setValue(name, RegValue{RegType::String, {utf8.begin(), utf8.end()}});
+}
+
+bool RegKey::writeBinary(std::string_view name, std::span<const uint8_t> bytes) {
+    return setValue(name, RegValue{RegType::Binary, {bytes.begin(), bytes.end()}});
+}
+
+bool RegKey::deleteValue(std::string_view name) {
+    if (!m_state->writable)
+        return false;
+    hive::removeValue(m_state->snapshot, name);
+    m_state->pending.push_back({PendingOp::Kind::Delete, std::string(name), {}});
+    return true;
+}
+
+bool RegKey::flush() {
+    if (!m_state || m_state->pending.empty())
+        return true;
+    auto pending = std::move(m_state->pending);
+    m_state->pending.clear();
+    return hive::update(m_state->file, [&](hive::Hive& h) {
+        // A key deleted by another process meanwhile comes back with what we wrote.
+        hive::Key& key = hive::ensureKey(h, m_state->path);
+        for (const PendingOp& op : pending) {
+            if (op.kind == PendingOp::Kind::Set)
+                hive::setValue(key, op.name, op.value);
+            else
+                hive::removeValue(key, op.name);
+        }
+        return true;
+    });
+}
+
+} // namespace zonara::platform

@@ -1,0 +1,665 @@
+#include "platform/RegistryHive.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zonara::platform::hive {
+namespace {
+
+constexpr std::string_view kHeader = "Windows Registry Editor Version 5.00";
+constexpr std::string_view kOldHeader = "REGEDIT4";
+constexpr std::string_view kUnreadablePrefix = "; unreadable line kept: ";
+constexpr size_t kHexBytesPerLine = 24;
+
+char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string_view trim(std::string_view s) {
+    const auto isSpace = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    };
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool startsWithIgnoreCase(std::string_view s, std::string_view prefix) {
+    return s.size() >= prefix.size() && equalsIgnoreCase(s.substr(0, prefix.size()), prefix);
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    c = lowerAscii(c);
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return -1;
+}
+
+// Parses "aa,bb , cc" (white space allowed around bytes and commas); false on anything else.
+bool parseHexBytes(std::string_view text, std::vector<uint8_t>& out) {
+    text = trim(text);
+    if (text.empty())
+        return true;
+    while (true) {
+        text = trim(text);
+        if (text.size() < 2)
+            return false;
+        const int hi = hexDigit(text[0]);
+        const int lo = hexDigit(text[1]);
+        if (hi < 0 || lo < 0)
+            return false;
+        out.push_back(static_cast<uint8_t>(hi * 16 + lo));
+        text.remove_prefix(2);
+        text = trim(text);
+        if (text.empty())
+            return true;
+        if (text.front() != ',')
+            return false;
+        text.remove_prefix(1);
+    }
+}
+
+// Reads a quoted string starting at s[0] == '"'; regedit escapes only backslash and quote.
+// Returns the position after the closing quote, or npos when it is not closed.
+size_t parseQuoted(std::string_view s, std::string& out) {
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            out += s[++i];
+        } else if (s[i] == '"') {
+            return i + 1;
+        } else {
+            out += s[i];
+        }
+    }
+    return std::string_view::npos;
+}
+
+std::string utf16leToUtf8(const std::vector<uint8_t>& bytes) {
+    std::u16string units;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        units += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
+    while (!units.empty() && units.back() == u'\0')
+        units.pop_back();
+    std::string out;
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t cp = units[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::vector<uint8_t> utf8ToUtf16le(std::string_view s) {
+    std::vector<uint8_t> out;
+    auto push = [&](char16_t u) {
+        out.push_back(static_cast<uint8_t>(u & 0xFF));
+        out.push_back(static_cast<uint8_t>(u >> 8));
+    };
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        char32_t cp = 0xFFFD;
+        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
+        cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+        ++i;
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            push(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            push(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            push(static_cast<char16_t>(cp));
+        }
+    }
+    push(u'\0');
+    return out;
+}
+
+// The value part of a line, after "=". False when it cannot be read.
+bool parseValueData(std::string_view text, RegValue& out, bool& isDeletion) {
+    text = trim(text);
+    isDeletion = false;
+    if (text == "-") {
+        isDeletion = true;
+        return true;
+    }
+    if (!text.empty() && text.front() == '"') {
+        std::string s;
+        const size_t end = parseQuoted(text, s);
+        if (end == std::string_view::npos || !trim(text.substr(end)).empty())
+            return false;
+        out.type = RegType::String;
+        out.data.assign(s.begin(), s.end());
+        return true;
+    }
+    if (startsWithIgnoreCase(text, "dword:")) {
+        const std::string_view digits = trim(text.substr(6));
+        if (digits.empty() || digits.size() > 8)
+            return false;
+        uint32_t v = 0;
+        for (char c : digits) {
+            const int d = hexDigit(c);
+            if (d < 0)
+                return false;
+            v = v * 16 + static_cast<uint32_t>(d);
+        }
+        out.type = RegType::DWord;
+        out.data = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8),
+                    static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 24)};
+        return true;
+    }
+    if (startsWithIgnoreCase(text, "hex:")) {
+        out.type = RegType::Binary;
+        out.data.clear();
+        return parseHexBytes(text.substr(4), out.data);
+    }
+    if (startsWithIgnoreCase(text, "hex(")) {
+        const size_t close = text.find("):");
+        if (close == std::string_view::npos || close <= 4)
+            return false;
+        uint32_t type = 0;
+        for (char c : text.substr(4, close - 4)) {
+            const int d = hexDigit(c);
+            if (d < 0 || type > 0x0FFFFFFF)
+                return false;
+            type = type * 16 + static_cast<uint32_t>(d);
+        }
+        std::vector<uint8_t> bytes;
+        if (!parseHexBytes(text.substr(close + 2), bytes))
+            return false;
+        if (type == static_cast<uint32_t>(RegType::String)) {
+            const std::string s = utf16leToUtf8(bytes);
+            out.type = RegType::String;
+            out.data.assign(s.begin(), s.end());
+        } else {
+            out.type = static_cast<RegType>(type);
+            out.data = std::move(bytes);
+        }
+        return true;
+    }
+    return false;
+}
+
+std::string quote(std::string_view s) {
+    std::string out = "\"";
+    for (char c : s) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string hexList(std::string_view prefix, const std::vector<uint8_t>& bytes) {
+    std::string out(prefix);
+    char buf[4];
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
+        out += buf;
+        if (i + 1 < bytes.size()) {
+            out += ',';
+            if ((i + 1) % kHexBytesPerLine == 0)
+                out += "\\\n  ";
+        }
+    }
+    return out;
+}
+
+bool hasControlCharacter(const std::vector<uint8_t>& data) {
+    return std::any_of(data.begin(), data.end(), [](uint8_t b) { return b < 0x20 || b == 0x7F; });
+}
+
+std::string formatValue(const NamedValue& v) {
+    std::string line = v.name.empty() ? std::string("@") : quote(v.name);
+    line += '=';
+    const RegValue& value = v.value;
+    switch (value.type) {
+    case RegType::String:
+        // A text with line breaks cannot stand between quotes; regedit's form for it is
+        // hex(1) with UTF-16 code units.
+        if (hasControlCharacter(value.data)) {
+            line +=
+                hexList("hex(1):",
+                        utf8ToUtf16le(std::string_view(
+                            reinterpret_cast<const char*>(value.data.data()), value.data.size())));
+        } else {
+            line += quote(std::string_view(reinterpret_cast<const char*>(value.data.data()),
+                                           value.data.size()));
+        }
+        break;
+    case RegType::DWord:
+        if (value.data.size() == 4) {
+            char buf[16];
+            const uint32_t n = value.data[0] | (value.data[1] << 8) | (value.data[2] << 16) |
+                               (static_cast<uint32_t>(value.data[3]) << 24);
+            std::snprintf(buf, sizeof buf, "dword:%08x", n);
+            line += buf;
+        } else {
+            line += hexList("hex(4):", value.data);
+        }
+        break;
+    case RegType::Binary:
+        line += hexList("hex:", value.data);
+        break;
+    default: {
+        char prefix[24];
+        std::snprintf(prefix, sizeof prefix, "hex(%x):", static_cast<unsigned>(value.type));
+        line += hexList(prefix, value.data);
+    }
+    }
+    return line;
+}
+
+struct LogicalLine {
+    int number = 0;
+    std::string text;                   // continuation lines joined
+    std::vector<std::string> originals; // the physical lines
+    bool truncated = false;             // a continuation ran into the end of the file
+};
+
+std::vector<LogicalLine> splitLines(std::string_view text) {
+    if (text.substr(0, 3) == "\xEF\xBB\xBF")
+        text.remove_prefix(3);
+    std::vector<std::string> physical;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string line(text.substr(start, end - start));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        physical.push_back(std::move(line));
+        if (end == text.size())
+            break;
+        start = end + 1;
+    }
+    std::vector<LogicalLine> out;
+    for (size_t i = 0; i < physical.size(); ++i) {
+        LogicalLine logical;
+        logical.number = static_cast<int>(i) + 1;
+        logical.originals.push_back(physical[i]);
+        std::string joined(trim(physical[i]));
+        const bool isHexValue =
+            joined.find("=hex") != std::string::npos || joined.find("= hex") != std::string::npos;
+        while (isHexValue && !joined.empty() && joined.back() == '\\') {
+            joined.pop_back();
+            if (i + 1 >= physical.size()) {
+                logical.truncated = true;
+                break;
+            }
+            ++i;
+            logical.originals.push_back(physical[i]);
+            joined += trim(physical[i]);
+        }
+        logical.text = std::move(joined);
+        out.push_back(std::move(logical));
+    }
+    return out;
+}
+
+void keepUnreadable(Hive& hive, Key* current, const LogicalLine& line, std::string reason) {
+    hive.damage.push_back({line.number, line.originals.front(), std::move(reason)});
+    for (const std::string& original : line.originals) {
+        RawLine raw{std::string(kUnreadablePrefix) + original};
+        if (current)
+            current->entries.emplace_back(std::move(raw));
+        else
+            hive.preamble.push_back(std::move(raw));
+    }
+}
+
+} // namespace
+
+bool equalsIgnoreCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return lowerAscii(x) == lowerAscii(y);
+           });
+}
+
+bool isBelow(std::string_view path, std::string_view ancestor) {
+    return path.size() > ancestor.size() + 1 && path[ancestor.size()] == '\\' &&
+           equalsIgnoreCase(path.substr(0, ancestor.size()), ancestor);
+}
+
+std::string normalizePath(std::string_view path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '\\' && (out.empty() || out.back() == '\\'))
+            continue;
+        out += c;
+    }
+    while (!out.empty() && out.back() == '\\')
+        out.pop_back();
+    return out;
+}
+
+Hive parse(std::string_view text) {
+    Hive hive;
+    Key* current = nullptr;
+    bool sawHeader = false;
+    for (const LogicalLine& line : splitLines(text)) {
+        const std::string_view t = line.text;
+        if (t.empty())
+            continue;
+        if (!sawHeader && (t == kHeader || t == kOldHeader)) {
+            sawHeader = true;
+            continue;
+        }
+        if (t.front() == ';') {
+            RawLine raw{std::string(t)};
+            if (current)
+                current->entries.emplace_back(std::move(raw));
+            else
+                hive.preamble.push_back(std::move(raw));
+            continue;
+        }
+        if (line.truncated) {
+            keepUnreadable(hive, current, line, "value cut off at the end of the file");
+            continue;
+        }
+        if (t.front() == '[') {
+            if (t.back() != ']' || t.size() < 3 || t[1] == '-') {
+                keepUnreadable(hive, current, line, "not a key line");
+                current = nullptr;
+                continue;
+            }
+            const std::string path = normalizePath(t.substr(1, t.size() - 2));
+            if (path.empty()) {
+                keepUnreadable(hive, current, line, "empty key name");
+                current = nullptr;
+                continue;
+            }
+            current = &ensureKey(hive, path);
+            continue;
+        }
+        if (!current) {
+            keepUnreadable(hive, current, line, "value outside of any key");
+            continue;
+        }
+        std::string name;
+        size_t pos = 0;
+        if (t.front() == '@') {
+            pos = 1;
+        } else if (t.front() == '"') {
+            pos = parseQuoted(t, name);
+        } else {
+            pos = std::string_view::npos;
+        }
+        if (pos == std::string_view::npos) {
+            keepUnreadable(hive, current, line, "unreadable value name");
+            continue;
+        }
+        std::string_view rest = trim(t.substr(pos));
+        if (rest.empty() || rest.front() != '=') {
+            keepUnreadable(hive, current, line, "missing '='");
+            continue;
+        }
+        RegValue value;
+        bool isDeletion = false;
+        if (!parseValueData(rest.substr(1), value, isDeletion)) {
+            keepUnreadable(hive, current, line, "unreadable value data");
+            continue;
+        }
+        if (isDeletion)
+            removeValue(*current, name);
+        else
+            setValue(*current, name, value);
+    }
+    return hive;
+}
+
+std::string serialize(const Hive& hive) {
+    std::string out(kHeader);
+    out += "\n\n";
+    for (const RawLine& raw : hive.preamble)
+        out += raw.text + "\n";
+    if (!hive.preamble.empty())
+        out += "\n";
+    for (const Key& key : hive.keys) {
+        out += "[" + key.path + "]\n";
+        for (const Entry& entry : key.entries) {
+            if (const auto* v = std::get_if<NamedValue>(&entry))
+                out += formatValue(*v) + "\n";
+            else
+                out += std::get<RawLine>(entry).text + "\n";
+        }
+        out += "\n";
+    }
+    return out;
+}
+
+Key* findKey(Hive& hive, std::string_view path) {
+    const std::string wanted = normalizePath(path);
+    for (Key& key : hive.keys) {
+        if (equalsIgnoreCase(key.path, wanted))
+            return &key;
+    }
+    return nullptr;
+}
+
+const Key* findKey(const Hive& hive, std::string_view path) {
+    return findKey(const_cast<Hive&>(hive), path);
+}
+
+Key& ensureKey(Hive& hive, std::string_view path) {
+    const std::string wanted = normalizePath(path);
+    if (Key* key = findKey(hive, wanted))
+        return *key;
+    // Parents first, so a file written from this hive lists keys in tree order.
+    const size_t slash = wanted.rfind('\\');
+    size_t insertAt = hive.keys.size();
+    if (slash != std::string::npos) {
+        ensureKey(hive, std::string_view(wanted).substr(0, slash));
+        // After the parent's last descendant.
+        const std::string parent = wanted.substr(0, slash);
+        for (size_t i = 0; i < hive.keys.size(); ++i) {
+            if (equalsIgnoreCase(hive.keys[i].path, parent) || isBelow(hive.keys[i].path, parent))
+                insertAt = i + 1;
+        }
+    }
+    auto it = hive.keys.insert(hive.keys.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                               Key{wanted, {}});
+    return *it;
+}
+
+bool removeTree(Hive& hive, std::string_view path) {
+    const std::string wanted = normalizePath(path);
+    const auto before = hive.keys.size();
+    std::erase_if(hive.keys, [&](const Key& key) {
+        return equalsIgnoreCase(key.path, wanted) || isBelow(key.path, wanted);
+    });
+    return hive.keys.size() != before;
+}
+
+NamedValue* findValue(Key& key, std::string_view name) {
+    for (Entry& entry : key.entries) {
+        if (auto* v = std::get_if<NamedValue>(&entry); v && equalsIgnoreCase(v->name, name))
+            return v;
+    }
+    return nullptr;
+}
+
+const NamedValue* findValue(const Key& key, std::string_view name) {
+    return findValue(const_cast<Key&>(key), name);
+}
+
+void setValue(Key& key, std::string_view name, const RegValue& value) {
+    if (NamedValue* existing = findValue(key, name))
+        existing->value = value;
+    else
+        key.entries.emplace_back(NamedValue{std::string(name), value});
+}
+
+bool removeValue(Key& key, std::string_view name) {
+    const auto before = key.entries.size();
+    std::erase_if(key.entries, [&](const Entry& entry) {
+        const auto* v = std::get_if<NamedValue>(&entry);
+        return v && equalsIgnoreCase(v->name, name);
+    });
+    return key.entries.size() != before;
+}
+
+std::vector<std::string> childNames(const Hive& hive, std::string_view path) {
+    const std::string parent = normalizePath(path);
+    std::vector<std::string> names;
+    for (const Key& key : hive.keys) {
+        if (!isBelow(key.path, parent))
+            continue;
+        std::string_view rest = std::string_view(key.path).substr(parent.size() + 1);
+        if (rest.find('\\') == std::string_view::npos)
+            names.emplace_back(rest);
+    }
+    return names;
+}
+
+namespace {
+
+bool readWholeFile(const std::filesystem::path& file, std::string& out) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+void reportDamage(const std::filesystem::path& file, const std::string& content, const Hive& hive) {
+    static std::mutex mutex;
+    static std::set<size_t> reported; // one report per distinct damaged content
+    const size_t fingerprint = std::hash<std::string>{}(file.string() + '\0' + content);
+    {
+        std::lock_guard lock(mutex);
+        if (!reported.insert(fingerprint).second)
+            return;
+    }
+    for (const Damage& d : hive.damage) {
+        std::fprintf(stderr, "Zonara: %s line %d: %s, kept as a comment: %s\n", file.c_str(),
+                     d.line, d.reason.c_str(), d.text.c_str());
+    }
+}
+
+bool writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Writes `content` to `target` through a temporary file in the same folder, so readers see
+// either the old or the new file, never a partial one.
+bool replaceFileAtomically(const std::filesystem::path& target, std::string_view content) {
+    const std::filesystem::path temp =
+        target.string() + ".tmp." + std::to_string(static_cast<long>(::getpid()));
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+class FileLock {
+public:
+    explicit FileLock(const std::filesystem::path& lockFile)
+        : m_fd(::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        if (m_fd >= 0) {
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+    }
+    ~FileLock() {
+        if (m_fd >= 0)
+            ::close(m_fd); // releases the lock
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool held() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+} // namespace
+
+Hive load(const std::filesystem::path& file) {
+    std::string content;
+    if (!readWholeFile(file, content))
+        return {};
+    Hive hive = parse(content);
+    if (!hive.damage.empty())
+        reportDamage(file, content, hive);
+    return hive;
+}
+
+bool update(const std::filesystem::path& file, const std::function<bool(Hive&)>& change) {
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    FileLock lock(file.string() + ".lock");
+    if (!lock.held())
+        return false;
+    std::string original;
+    const bool existed = readWholeFile(file, original);
+    Hive hive = existed ? parse(original) : Hive{};
+    if (!hive.damage.empty())
+        reportDamage(file, original, hive);
+    if (!change(hive))
+        return true;
+    if (!hive.damage.empty() && !replaceFileAtomically(file.string() + ".bak", original))
+        return false;
+    return replaceFileAtomically(file, serialize(hive));
+}
+
+} // namespace zonara::platform::hive
