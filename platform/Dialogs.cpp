@@ -1,0 +1,163 @@
+#include "platform/Dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QThread>
+#include <QTimer>
+#include <iostream>
+
+namespace zonara::platform {
+
+namespace {
+
+MessageSink& installedSink() {
+    static MessageSink sink;
+    return sink;
+}
+
+// The answer of a box closed without a click: its first (default) button.
+MessageResult defaultResult(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::YesNo:
+    case MessageButtons::YesNoCancel:
+        return MessageResult::Yes;
+    case MessageButtons::Ok:
+    case MessageButtons::OkCancel:
+        break;
+    }
+    return MessageResult::Ok;
+}
+
+bool guiAvailable() {
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    return app != nullptr && QThread::currentThread() == app->thread();
+}
+
+QMessageBox::Icon iconOf(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Error:
+        return QMessageBox::Critical;
+    case MessageKind::Warning:
+        return QMessageBox::Warning;
+    case MessageKind::Confirmation:
+        return QMessageBox::Question;
+    case MessageKind::Information:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+QMessageBox::StandardButtons standardButtonsOf(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::OkCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MessageButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::StandardButton standardButtonOf(MessageResult result) {
+    switch (result) {
+    case MessageResult::Cancel:
+        return QMessageBox::Cancel;
+    case MessageResult::Yes:
+        return QMessageBox::Yes;
+    case MessageResult::No:
+        return QMessageBox::No;
+    case MessageResult::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MessageResult resultOf(int clicked, MessageButtons buttons) {
+    switch (clicked) {
+    case QMessageBox::Ok:
+        return MessageResult::Ok;
+    case QMessageBox::Yes:
+        return MessageResult::Yes;
+    case QMessageBox::No:
+        return MessageResult::No;
+    case QMessageBox::Cancel:
+        return MessageResult::Cancel;
+    default:
+        return defaultResult(buttons);
+    }
+}
+
+MessageResult showDialog(const MessageRequest& request) {
+    QMessageBox box(iconOf(request.kind), QString::fromStdString(request.caption),
+                    QString::fromStdString(request.text), standardButtonsOf(request.buttons));
+    const QMessageBox::StandardButton defaultButton =
+        standardButtonOf(defaultResult(request.buttons));
+    box.setDefaultButton(defaultButton);
+    box.setEscapeButton(request.buttons == MessageButtons::YesNo ? QMessageBox::No
+                        : request.buttons == MessageButtons::Ok  ? QMessageBox::Ok
+                                                                 : QMessageBox::Cancel);
+
+    QTimer closer;
+    if (request.timeout.count() > 0) {
+        closer.setSingleShot(true);
+        closer.setInterval(request.timeout);
+        QPointer<QMessageBox> target(&box);
+        QObject::connect(&closer, &QTimer::timeout, &box, [target, defaultButton] {
+            if (target)
+                target->done(defaultButton);
+        });
+        closer.start();
+    }
+    return resultOf(box.exec(), request.buttons);
+}
+
+MessageResult printToStderr(const MessageRequest& request) {
+    std::cerr << request.caption << ": " << request.text << std::endl;
+    return defaultResult(request.buttons);
+}
+
+} // namespace
+
+std::string standardCaption(MessageKind kind) {
+    switch (kind) {
+    case MessageKind::Error:
+        return "Error";
+    case MessageKind::Warning:
+        return "Warning";
+    case MessageKind::Confirmation:
+        return "Confirm";
+    case MessageKind::Information:
+        break;
+    }
+    return "Information";
+}
+
+MessageResult showMessage(const MessageRequest& request) {
+    MessageRequest shown = request;
+    if (shown.caption.empty())
+        shown.caption = standardCaption(shown.kind);
+    try {
+        if (const MessageSink& sink = installedSink())
+            return sink(shown);
+        if (guiAvailable())
+            return showDialog(shown);
+        return printToStderr(shown);
+    } catch (...) {
+        // A message must never take its caller down with it.
+        return defaultResult(request.buttons);
+    }
+}
+
+ScopedMessageSinkForTesting::ScopedMessageSinkForTesting(MessageSink sink)
+    : m_previous(std::exchange(installedSink(), std::move(sink))) {}
+
+ScopedMessageSinkForTesting::~ScopedMessageSinkForTesting() {
+    installedSink() = std::move(m_previous);
+}
+
+} // namespace zonara::platform

@@ -1,0 +1,138 @@
+#include "platform/Dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace zonara::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(Dialogs, SinkSeesTheStandardCaptionOfEachKind) {
+    struct Row {
+        MessageKind kind;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {MessageKind::Error, "Error"},
+        {MessageKind::Warning, "Warning"},
+        {MessageKind::Information, "Information"},
+        {MessageKind::Confirmation, "Confirm"},
+    };
+    std::vector<MessageRequest> seen;
+    ScopedMessageSinkForTesting sink([&](const MessageRequest& request) {
+        seen.push_back(request);
+        return MessageResult::Cancel;
+    });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.caption);
+        seen.clear();
+        EXPECT_EQ(showMessage(row.kind, "text", {}, MessageButtons::OkCancel),
+                  MessageResult::Cancel);
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].caption, row.caption);
+        EXPECT_EQ(seen[0].kind, row.kind);
+        EXPECT_EQ(seen[0].text, "text");
+        EXPECT_EQ(seen[0].buttons, MessageButtons::OkCancel);
+        EXPECT_EQ(standardCaption(row.kind), row.caption);
+    }
+}
+
+TEST(Dialogs, OwnCaptionIsKeptAndSinksNest) {
+    std::vector<std::string> outer, inner;
+    ScopedMessageSinkForTesting outerSink([&](const MessageRequest& r) {
+        outer.push_back(r.caption);
+        return MessageResult::Ok;
+    });
+    {
+        ScopedMessageSinkForTesting innerSink([&](const MessageRequest& r) {
+            inner.push_back(r.caption);
+            return MessageResult::No;
+        });
+        EXPECT_EQ(showMessage(MessageKind::Warning, "x", " Zonara", MessageButtons::YesNo),
+                  MessageResult::No);
+    }
+    showMessage(MessageKind::Error, "y");
+    EXPECT_THAT(inner, testing::ElementsAre(" Zonara"));
+    EXPECT_THAT(outer, testing::ElementsAre("Error"));
+}
+
+TEST(Dialogs, WithoutGuiTheTextGoesToStderrAndTheDefaultAnswers) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    struct Row {
+        MessageButtons buttons;
+        MessageResult expected;
+    };
+    const Row rows[] = {
+        {MessageButtons::Ok, MessageResult::Ok},
+        {MessageButtons::OkCancel, MessageResult::Ok},
+        {MessageButtons::YesNo, MessageResult::Yes},
+        {MessageButtons::YesNoCancel, MessageResult::Yes},
+    };
+    for (const Row& row : rows) {
+        testing::internal::CaptureStderr();
+        const MessageResult result =
+            showMessage(MessageKind::Error, "Could not create user data path.", {}, row.buttons);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Error: Could not create user data path.\n");
+        EXPECT_EQ(result, row.expected);
+    }
+}
+
+class DialogsWithGui : public testing::Test {
+protected:
+    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+    void TearDown() override { m_app.reset(); }
+
+    // Clicks the button of the modal box once it is shown.
+    static void clickWhenShown(QMessageBox::StandardButton which) {
+        QTimer::singleShot(0, [which] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->button(which) != nullptr)
+                box->button(which)->click();
+            else
+                clickWhenShown(which);
+        });
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[16] = "test_platform";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+TEST_F(DialogsWithGui, BoxAnswersTheClickedButton) {
+    clickWhenShown(QMessageBox::No);
+    EXPECT_EQ(showMessage(MessageKind::Confirmation, "Delete?", {}, MessageButtons::YesNoCancel),
+              MessageResult::No);
+    clickWhenShown(QMessageBox::Cancel);
+    EXPECT_EQ(showMessage(MessageKind::Warning, "Go on?", {}, MessageButtons::OkCancel),
+              MessageResult::Cancel);
+}
+
+TEST_F(DialogsWithGui, TimedBoxClosesItselfWithTheDefaultAnswer) {
+    QString shownCaption;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            shownCaption = box->windowTitle();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    MessageRequest request{MessageKind::Information, "Weather updated", "Zonara Weather",
+                           MessageButtons::YesNo, 150ms};
+    EXPECT_EQ(showMessage(request), MessageResult::Yes);
+    EXPECT_GE(clock.elapsed(), 140);
+    EXPECT_LT(clock.elapsed(), 10'000);
+    EXPECT_EQ(shownCaption, "Zonara Weather");
+}
+
+} // namespace
+} // namespace zonara::platform
