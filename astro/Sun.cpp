@@ -79,7 +79,9 @@ void ScopedUtcNowOverride::set(double utc) {
 }
 
 double FloatMod(double divisor, double value) {
-    return divisor * Frac(value / divisor);
+    // divisor * Frac(value / divisor), formed as value - divisor * Int(value / divisor), which
+    // loses nothing to the division's rounding (FloatMod(24, 25) is exactly 1).
+    return value - divisor * Int(value / divisor);
 }
 
 double JulianDateOf(double t) {

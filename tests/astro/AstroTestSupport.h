@@ -11,10 +11,13 @@ inline double DateTime(int year, unsigned month, unsigned day, int hour = 0, int
     using namespace std::chrono;
     const sys_days d = sys_days{std::chrono::year{year} / month / day};
     const sys_days epoch = sys_days{std::chrono::year{1899} / December / 30};
-    return static_cast<double>((d - epoch).count()) + (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+    return static_cast<double>((d - epoch).count()) +
+           (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
 }
 
-inline double Minutes(double days) { return days * 1440.0; }
+inline double Minutes(double days) {
+    return days * 1440.0;
+}
 
 struct Place {
     const char* name;

@@ -4,10 +4,9 @@
 #include "RiseSetCheck.h"
 #include "astro/Moon.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <vector>
 
@@ -58,14 +57,14 @@ TMoonEvents RunMoonRiseSet(const PlaceDay& pd, TRiseSetResult* code = nullptr) {
 }
 
 const PlaceDay kSolsticesAndEquinoxes[] = {
-    {kMontreal, DateTime(2026, 3, 20), 4},  {kMontreal, DateTime(2026, 6, 21), 4},
-    {kMontreal, DateTime(2026, 9, 23), 4},  {kMontreal, DateTime(2026, 12, 21), 5},
-    {kTromso, DateTime(2026, 3, 20), -1},   {kTromso, DateTime(2026, 6, 21), -2},
-    {kTromso, DateTime(2026, 9, 23), -2},   {kTromso, DateTime(2026, 12, 21), -1},
-    {kQuito, DateTime(2026, 3, 20), 5},     {kQuito, DateTime(2026, 6, 21), 5},
-    {kQuito, DateTime(2026, 9, 23), 5},     {kQuito, DateTime(2026, 12, 21), 5},
-    {kSydney, DateTime(2026, 3, 20), -11},  {kSydney, DateTime(2026, 6, 21), -10},
-    {kSydney, DateTime(2026, 9, 23), -10},  {kSydney, DateTime(2026, 12, 21), -11},
+    {kMontreal, DateTime(2026, 3, 20), 4}, {kMontreal, DateTime(2026, 6, 21), 4},
+    {kMontreal, DateTime(2026, 9, 23), 4}, {kMontreal, DateTime(2026, 12, 21), 5},
+    {kTromso, DateTime(2026, 3, 20), -1},  {kTromso, DateTime(2026, 6, 21), -2},
+    {kTromso, DateTime(2026, 9, 23), -2},  {kTromso, DateTime(2026, 12, 21), -1},
+    {kQuito, DateTime(2026, 3, 20), 5},    {kQuito, DateTime(2026, 6, 21), 5},
+    {kQuito, DateTime(2026, 9, 23), 5},    {kQuito, DateTime(2026, 12, 21), 5},
+    {kSydney, DateTime(2026, 3, 20), -11}, {kSydney, DateTime(2026, 6, 21), -10},
+    {kSydney, DateTime(2026, 9, 23), -10}, {kSydney, DateTime(2026, 12, 21), -11},
 };
 
 TEST(MoonRiseSet, SolsticesAndEquinoxesMatchReference) {
@@ -81,8 +80,8 @@ TEST(MoonRiseSet, SolsticesAndEquinoxesMatchReference) {
 }
 
 TEST(MoonRiseSet, EveryOtherDayOf2026MatchesReference) {
-    const PlaceDay places[] = {{kMontreal, 0, 5}, {kTromso, 0, -1}, {kQuito, 0, 5},
-                               {kSydney, 0, -10}};
+    const PlaceDay places[] = {
+        {kMontreal, 0, 5}, {kTromso, 0, -1}, {kQuito, 0, 5}, {kSydney, 0, -10}};
     Agreement agreement;
     int daysWithoutEvents = 0;
     for (const PlaceDay& base : places) {
@@ -90,8 +89,7 @@ TEST(MoonRiseSet, EveryOtherDayOf2026MatchesReference) {
             const PlaceDay pd{base.place, date, base.tz};
             TRiseSetResult code = rsBoth;
             const TMoonEvents events = RunMoonRiseSet(pd, &code);
-            ASSERT_TRUE(EventsAgree(MoonSetup(pd), MoonEvents(events), agreement))
-                << pd.place.name;
+            ASSERT_TRUE(EventsAgree(MoonSetup(pd), MoonEvents(events), agreement)) << pd.place.name;
             if (MoonEvents(events).empty()) {
                 ++daysWithoutEvents;
                 const int side = ClearlyAboveOrBelow(MoonSetup(pd), pd.date + kWindowEndHours / 24);
@@ -112,8 +110,8 @@ TEST(MoonRiseSet, EveryOtherDayOf2026MatchesReference) {
 // hours to 04:00 of the next day). A scan that started the evening window from the moon's
 // 0 h position got these wrong by hours.
 TEST(MoonRiseSet, EdgeWindowsAgreeWithTheNeighbouringDays) {
-    const PlaceDay places[] = {{kMontreal, 0, 5}, {kTromso, 0, -1}, {kQuito, 0, 5},
-                               {kSydney, 0, -10}};
+    const PlaceDay places[] = {
+        {kMontreal, 0, 5}, {kTromso, 0, -1}, {kQuito, 0, 5}, {kSydney, 0, -10}};
     int edgeEvents = 0;
     for (const PlaceDay& base : places) {
         std::vector<ModelEvent> previous =
@@ -123,13 +121,11 @@ TEST(MoonRiseSet, EdgeWindowsAgreeWithTheNeighbouringDays) {
         for (double date = DateTime(2026, 1, 1); date < DateTime(2027, 1, 1); date += 1.0) {
             const std::vector<ModelEvent> next =
                 MoonEvents(RunMoonRiseSet({base.place, date + 1.0, base.tz}));
-            const auto between = [](const std::vector<ModelEvent>& events, double from,
-                                    double to) {
+            const auto between = [](const std::vector<ModelEvent>& events, double from, double to) {
                 std::vector<ModelEvent> out;
-                std::copy_if(events.begin(), events.end(), std::back_inserter(out),
-                             [&](const ModelEvent& e) {
-                                 return e.localTime >= from && e.localTime < to;
-                             });
+                std::copy_if(
+                    events.begin(), events.end(), std::back_inserter(out),
+                    [&](const ModelEvent& e) { return e.localTime >= from && e.localTime < to; });
                 return out;
             };
             const double evening = date - 3.0 / 24.0;

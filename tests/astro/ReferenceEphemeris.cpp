@@ -15,7 +15,9 @@ double Norm360(double a) {
     return a < 0 ? a + 360.0 : a;
 }
 
-double Centuries(double jd) { return (jd - 2451545.0) / 36525.0; }
+double Centuries(double jd) {
+    return (jd - 2451545.0) / 36525.0;
+}
 
 struct Nutation {
     double dPsiDeg;
@@ -24,8 +26,8 @@ struct Nutation {
 
 Nutation NutationAt(double t) {
     const double omega = 125.04452 - 1934.136261 * t;
-    const double eps0 = 23.0 + 26.0 / 60.0 +
-                        (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 3600.0;
+    const double eps0 =
+        23.0 + 26.0 / 60.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 3600.0;
     return {-0.00478 * std::sin(omega * kDeg), eps0 + 0.00256 * std::cos(omega * kDeg)};
 }
 
@@ -33,7 +35,8 @@ Equatorial ToEquatorial(double lonDeg, double latDeg, double epsDeg, double dist
     const double l = lonDeg * kDeg;
     const double b = latDeg * kDeg;
     const double e = epsDeg * kDeg;
-    const double ra = std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l));
+    const double ra =
+        std::atan2(std::sin(l) * std::cos(e) - std::tan(b) * std::sin(e), std::cos(l));
     const double dec =
         std::asin(std::sin(b) * std::cos(e) + std::cos(b) * std::sin(e) * std::sin(l));
     return {Norm360(ra / kDeg), dec / kDeg, distanceKm};
@@ -46,36 +49,66 @@ struct LonDistTerm {
     double sl, sr;
 };
 constexpr LonDistTerm kLonDist[] = {
-    {0, 0, 1, 0, 6288774, -20905355}, {2, 0, -1, 0, 1274027, -3699111},
-    {2, 0, 0, 0, 658314, -2955968},   {0, 0, 2, 0, 213618, -569925},
-    {0, 1, 0, 0, -185116, 48888},     {0, 0, 0, 2, -114332, -3149},
-    {2, 0, -2, 0, 58793, 246158},     {2, -1, -1, 0, 57066, -152138},
-    {2, 0, 1, 0, 53322, -170733},     {2, -1, 0, 0, 45758, -204586},
-    {0, 1, -1, 0, -40923, -129620},   {1, 0, 0, 0, -34720, 108743},
-    {0, 1, 1, 0, -30383, 104755},     {2, 0, 0, -2, 15327, 10321},
-    {0, 0, 1, 2, -12528, 0},          {0, 0, 1, -2, 10980, 79661},
-    {4, 0, -1, 0, 10675, -34782},     {0, 0, 3, 0, 10034, -23210},
-    {4, 0, -2, 0, 8548, -21636},      {2, 1, -1, 0, -7888, 24208},
-    {2, 1, 0, 0, -6766, 30824},       {1, 0, -1, 0, -5163, -8379},
-    {1, 1, 0, 0, 4987, -16675},       {2, -1, 1, 0, 4036, -12831},
-    {2, 0, 2, 0, 3994, -10445},       {4, 0, 0, 0, 3861, -11650},
-    {2, 0, -3, 0, 3665, 14403},       {0, 1, -2, 0, -2689, -7003},
-    {2, 0, -1, 2, -2602, 0},          {2, -1, -2, 0, 2390, 10056},
-    {1, 0, 1, 0, -2348, 6322},        {2, -2, 0, 0, 2236, -9884},
-    {0, 1, 2, 0, -2120, 5751},        {0, 2, 0, 0, -2069, 0},
-    {2, -2, -1, 0, 2048, -4950},      {2, 0, 1, -2, -1773, 4130},
-    {2, 0, 0, 2, -1595, 0},           {4, -1, -1, 0, 1215, -3958},
-    {0, 0, 2, 2, -1110, 0},           {3, 0, -1, 0, -892, 3258},
-    {2, 1, 1, 0, -810, 2616},         {4, -1, -2, 0, 759, -1897},
-    {0, 2, -1, 0, -713, -2117},       {2, 2, -1, 0, -700, 2354},
-    {2, 1, -2, 0, 691, 0},            {2, -1, 0, -2, 596, 0},
-    {4, 0, 1, 0, 549, -1423},         {0, 0, 4, 0, 537, -1117},
-    {4, -1, 0, 0, 520, -1571},        {1, 0, -2, 0, -487, -1739},
-    {2, 1, 0, -2, -399, 0},           {0, 0, 2, -2, -381, -4421},
-    {1, 1, 1, 0, 351, 0},             {3, 0, -2, 0, -340, 0},
-    {4, 0, -3, 0, 330, 0},            {2, -1, 2, 0, 327, 0},
-    {0, 2, 1, 0, -323, 1165},         {1, 1, -1, 0, 299, 0},
-    {2, 0, 3, 0, 294, 0},             {2, 0, -1, -2, 0, 8752},
+    {0, 0, 1, 0, 6288774, -20905355},
+    {2, 0, -1, 0, 1274027, -3699111},
+    {2, 0, 0, 0, 658314, -2955968},
+    {0, 0, 2, 0, 213618, -569925},
+    {0, 1, 0, 0, -185116, 48888},
+    {0, 0, 0, 2, -114332, -3149},
+    {2, 0, -2, 0, 58793, 246158},
+    {2, -1, -1, 0, 57066, -152138},
+    {2, 0, 1, 0, 53322, -170733},
+    {2, -1, 0, 0, 45758, -204586},
+    {0, 1, -1, 0, -40923, -129620},
+    {1, 0, 0, 0, -34720, 108743},
+    {0, 1, 1, 0, -30383, 104755},
+    {2, 0, 0, -2, 15327, 10321},
+    {0, 0, 1, 2, -12528, 0},
+    {0, 0, 1, -2, 10980, 79661},
+    {4, 0, -1, 0, 10675, -34782},
+    {0, 0, 3, 0, 10034, -23210},
+    {4, 0, -2, 0, 8548, -21636},
+    {2, 1, -1, 0, -7888, 24208},
+    {2, 1, 0, 0, -6766, 30824},
+    {1, 0, -1, 0, -5163, -8379},
+    {1, 1, 0, 0, 4987, -16675},
+    {2, -1, 1, 0, 4036, -12831},
+    {2, 0, 2, 0, 3994, -10445},
+    {4, 0, 0, 0, 3861, -11650},
+    {2, 0, -3, 0, 3665, 14403},
+    {0, 1, -2, 0, -2689, -7003},
+    {2, 0, -1, 2, -2602, 0},
+    {2, -1, -2, 0, 2390, 10056},
+    {1, 0, 1, 0, -2348, 6322},
+    {2, -2, 0, 0, 2236, -9884},
+    {0, 1, 2, 0, -2120, 5751},
+    {0, 2, 0, 0, -2069, 0},
+    {2, -2, -1, 0, 2048, -4950},
+    {2, 0, 1, -2, -1773, 4130},
+    {2, 0, 0, 2, -1595, 0},
+    {4, -1, -1, 0, 1215, -3958},
+    {0, 0, 2, 2, -1110, 0},
+    {3, 0, -1, 0, -892, 3258},
+    {2, 1, 1, 0, -810, 2616},
+    {4, -1, -2, 0, 759, -1897},
+    {0, 2, -1, 0, -713, -2117},
+    {2, 2, -1, 0, -700, 2354},
+    {2, 1, -2, 0, 691, 0},
+    {2, -1, 0, -2, 596, 0},
+    {4, 0, 1, 0, 549, -1423},
+    {0, 0, 4, 0, 537, -1117},
+    {4, -1, 0, 0, 520, -1571},
+    {1, 0, -2, 0, -487, -1739},
+    {2, 1, 0, -2, -399, 0},
+    {0, 0, 2, -2, -381, -4421},
+    {1, 1, 1, 0, 351, 0},
+    {3, 0, -2, 0, -340, 0},
+    {4, 0, -3, 0, 330, 0},
+    {2, -1, 2, 0, 327, 0},
+    {0, 2, 1, 0, -323, 1165},
+    {1, 1, -1, 0, 299, 0},
+    {2, 0, 3, 0, 294, 0},
+    {2, 0, -1, -2, 0, 8752},
 };
 
 // Table 47.B: multiples of D, M, M', F; coefficient of sin (latitude, 1e-6 deg).
@@ -108,7 +141,9 @@ double EccentricityFactor(int m, double e) {
 
 } // namespace
 
-double JulianDayOfDateTime(double dateTime) { return dateTime + 2415018.5; }
+double JulianDayOfDateTime(double dateTime) {
+    return dateTime + 2415018.5;
+}
 
 double MeanSiderealDeg(double jdUt) {
     const double t = Centuries(jdUt);
@@ -116,15 +151,18 @@ double MeanSiderealDeg(double jdUt) {
                    t * t * t / 38710000.0);
 }
 
-Equatorial SunAt(double jdUt) {
+double SunLongitudeDeg(double jdUt) {
     const double t = Centuries(jdUt + kDeltaTDays);
     const double l0 = 280.46646 + t * (36000.76983 + 0.0003032 * t);
     const double m = (357.52911 + t * (35999.05029 - 0.0001537 * t)) * kDeg;
     const double c = (1.914602 - t * (0.004817 + 0.000014 * t)) * std::sin(m) +
                      (0.019993 - 0.000101 * t) * std::sin(2 * m) + 0.000289 * std::sin(3 * m);
-    const Nutation nut = NutationAt(t);
-    const double lambda = l0 + c - 0.00569 + nut.dPsiDeg;
-    return ToEquatorial(lambda, 0.0, nut.epsDeg, 0.0);
+    return Norm360(l0 + c - 0.00569 + NutationAt(t).dPsiDeg);
+}
+
+Equatorial SunAt(double jdUt) {
+    return ToEquatorial(SunLongitudeDeg(jdUt), 0.0,
+                        NutationAt(Centuries(jdUt + kDeltaTDays)).epsDeg, 0.0);
 }
 
 Ecliptic MoonEclipticTt(double jdTt) {
@@ -132,15 +170,15 @@ Ecliptic MoonEclipticTt(double jdTt) {
     const double t2 = t * t;
     const double t3 = t2 * t;
     const double t4 = t3 * t;
-    const double lp = 218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 -
-                      t4 / 65194000.0;
-    const double d = 297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 -
-                     t4 / 113065000.0;
+    const double lp =
+        218.3164477 + 481267.88123421 * t - 0.0015786 * t2 + t3 / 538841.0 - t4 / 65194000.0;
+    const double d =
+        297.8501921 + 445267.1114034 * t - 0.0018819 * t2 + t3 / 545868.0 - t4 / 113065000.0;
     const double m = 357.5291092 + 35999.0502909 * t - 0.0001536 * t2 + t3 / 24490000.0;
-    const double mp = 134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 -
-                      t4 / 14712000.0;
-    const double f = 93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 +
-                     t4 / 863310000.0;
+    const double mp =
+        134.9633964 + 477198.8675055 * t + 0.0087414 * t2 + t3 / 69699.0 - t4 / 14712000.0;
+    const double f =
+        93.2720950 + 483202.0175233 * t - 0.0036539 * t2 - t3 / 3526000.0 + t4 / 863310000.0;
     const double a1 = 119.75 + 131.849 * t;
     const double a2 = 53.09 + 479264.290 * t;
     const double a3 = 313.45 + 481266.484 * t;
@@ -178,9 +216,8 @@ double AltitudeAboveHorizon(Body body, double localTime, double latitude, double
     const double jdUt = JulianDayOfDateTime(localTime + tz / 24.0);
     const Equatorial pos = body == Body::Sun ? SunAt(jdUt) : MoonAt(jdUt);
     // Standard altitudes: -50' for the sun; 0.7275 x horizontal parallax - 34' for the moon.
-    const double h0 = body == Body::Sun
-                          ? -0.8333
-                          : 0.7275 * std::asin(6378.14 / pos.distanceKm) / kDeg - 0.5667;
+    const double h0 =
+        body == Body::Sun ? -0.8333 : 0.7275 * std::asin(6378.14 / pos.distanceKm) / kDeg - 0.5667;
     const double hourAngle = (MeanSiderealDeg(jdUt) + longitude - pos.raDeg) * kDeg;
     const double phi = latitude * kDeg;
     const double dec = pos.decDeg * kDeg;

@@ -24,15 +24,16 @@ struct Ecliptic {
 double JulianDayOfDateTime(double dateTime); // days since 1899-12-30 -> JD (UT)
 double MeanSiderealDeg(double jdUt);         // Greenwich mean sidereal time, degrees [0, 360)
 Equatorial SunAt(double jdUt);
+double SunLongitudeDeg(double jdUt);  // apparent ecliptic longitude
 Ecliptic MoonEclipticTt(double jdTt); // geometric, mean equinox of date, no nutation
 Equatorial MoonAt(double jdUt);
 
 enum class Body { Sun, Moon };
 
 struct Crossing {
-    double localTime;          // date-time value, local clock
-    bool rising;               // crossing upwards
-    double rateDegPerMinute;   // |d altitude / dt| at the crossing
+    double localTime;        // date-time value, local clock
+    bool rising;             // crossing upwards
+    double rateDegPerMinute; // |d altitude / dt| at the crossing
 };
 
 // Altitude above the body's standard rise/set altitude (degrees) at a local instant.

@@ -95,9 +95,9 @@ int ClearlyAboveOrBelow(const ScanSetup& setup, double localTime) {
         }
         const bool grazingBefore =
             i > 0 && ArcHeight(setup, ref[i - 1].localTime, c.localTime) < setup.altitudeErrorDeg;
-        const bool grazingAfter = i + 1 < ref.size() && ArcHeight(setup, c.localTime,
-                                                                  ref[i + 1].localTime) <
-                                                            setup.altitudeErrorDeg;
+        const bool grazingAfter =
+            i + 1 < ref.size() &&
+            ArcHeight(setup, c.localTime, ref[i + 1].localTime) < setup.altitudeErrorDeg;
         if (grazingBefore || grazingAfter) {
             continue;
         }

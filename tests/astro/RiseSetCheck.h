@@ -11,7 +11,6 @@
 #include "ReferenceEphemeris.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ struct ScanSetup {
     double windowStart; // local date-time values
     double windowEnd;
     double altitudeErrorDeg;
-    int keptPerKind;     // events of one kind the scan can report
+    int keptPerKind;      // events of one kind the scan can report
     bool keepsLastOfKind; // the sun keeps the last rise and set, the moon the first two
 };
 

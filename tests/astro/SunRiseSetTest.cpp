@@ -4,9 +4,8 @@
 #include "RiseSetCheck.h"
 #include "astro/Sun.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <vector>
 
@@ -80,9 +79,8 @@ TEST(SunRiseSet, SolsticesAndEquinoxesMatchReference) {
         SCOPED_TRACE(row.name);
         double rise = -1.0;
         double set = -1.0;
-        const TRiseSetResult code =
-            SunRiseSet(row.pd.date, row.pd.place.latitude, row.pd.place.longitude, row.pd.tz,
-                       rise, set);
+        const TRiseSetResult code = SunRiseSet(row.pd.date, row.pd.place.latitude,
+                                               row.pd.place.longitude, row.pd.tz, rise, set);
         EXPECT_EQ(code, row.expected);
         if (row.expected == rsUpAllDay || row.expected == rsDownAllDay) {
             EXPECT_EQ(rise, 0.0);
@@ -101,8 +99,8 @@ TEST(SunRiseSet, SolsticesAndEquinoxesMatchReference) {
 // Every day of 2026 at the four places: events agree, carry whole minutes only, and days
 // without events report the side of the horizon the sun is on.
 TEST(SunRiseSet, EveryDayOf2026MatchesReference) {
-    const PlaceDay places[] = {{kMontreal, 0, 5}, {kTromso, 0, -1}, {kQuito, 0, 5},
-                               {kSydney, 0, -10}};
+    const PlaceDay places[] = {
+        {kMontreal, 0, 5}, {kTromso, 0, -1}, {kQuito, 0, 5}, {kSydney, 0, -10}};
     Agreement agreement;
     int polarDays = 0;
     for (const PlaceDay& base : places) {
@@ -142,8 +140,8 @@ TEST(SunRiseSet, OnlyTheWholeDayOfTheDateCounts) {
         const PlaceDay& pd = row.pd;
         const auto code0 =
             SunRiseSet(pd.date, pd.place.latitude, pd.place.longitude, pd.tz, rise0, set0);
-        const auto code1 = SunRiseSet(pd.date + 14.5 / 24.0, pd.place.latitude,
-                                      pd.place.longitude, pd.tz, rise1, set1);
+        const auto code1 = SunRiseSet(pd.date + 14.5 / 24.0, pd.place.latitude, pd.place.longitude,
+                                      pd.tz, rise1, set1);
         EXPECT_EQ(code0, code1);
         EXPECT_EQ(rise0, rise1);
         EXPECT_EQ(set0, set1);
