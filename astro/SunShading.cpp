@@ -102,22 +102,22 @@ uint8_t TSunShading::bandAlpha(double elevationSine) const {
                       : ShadeAlpha(ElevationOfSine(elevationSine), m_halfWidth, m_fullAlpha);
 }
 
-void TSunShading::shadeRow(int y, std::span<uint8_t> alpha) const {
+template <typename T, typename BandValue>
+void TSunShading::fillRow(int y, std::span<T> out, T night, T day, BandValue band) const {
     if (y < 0 || y >= height()) {
         return;
     }
-    const int count = static_cast<int>(std::min(alpha.size(), m_colCos.size()));
+    const int count = static_cast<int>(std::min(out.size(), m_colCos.size()));
     const double rowSin = m_rowSin[y];
     const double rowCos = m_rowCos[y];
     const double* colCos = m_colCos.data();
-    uint8_t* out = alpha.data();
-    const uint8_t night = m_fullAlpha;
+    T* dst = out.data();
     const double bandLow = m_bandLow;
 
     // Pass 1, vectorisable: night or day by the band's lower edge.
     for (int x = 0; x < count; ++x) {
         const double s = rowSin + rowCos * colCos[x];
-        out[x] = s < bandLow ? night : uint8_t{0};
+        dst[x] = s < bandLow ? night : day;
     }
 
     // Pass 2: the band. s = rowSin + rowCos * c is monotone in c, so the band's columns are
@@ -142,9 +142,18 @@ void TSunShading::shadeRow(int y, std::span<uint8_t> alpha) const {
         }
         const double s = rowSin + rowCos * colCos[x];
         if (s >= m_bandLow && s < m_bandHigh) {
-            out[x] = bandAlpha(s);
+            dst[x] = band(s);
         }
     }
+}
+
+void TSunShading::shadeRow(int y, std::span<uint8_t> alpha) const {
+    fillRow<uint8_t>(y, alpha, m_fullAlpha, uint8_t{0}, [this](double s) { return bandAlpha(s); });
+}
+
+void TSunShading::classifyRow(int y, std::span<TSunLight> light) const {
+    fillRow<TSunLight>(y, light, TSunLight::Night, TSunLight::Day,
+                       [this](double s) { return SunLightOf(ElevationOfSine(s), m_halfWidth); });
 }
 
 } // namespace zonara

@@ -45,11 +45,17 @@ public:
     // 0..height-1 write nothing.
     void shadeRow(int y, std::span<uint8_t> alpha) const;
 
+    // Writes the light class of row y into light[0 .. min(width, light.size())), the same
+    // classes SunLightOf gives per pixel.
+    void classifyRow(int y, std::span<TSunLight> light) const;
+
     int width() const { return static_cast<int>(m_colCos.size()); }
     int height() const { return static_cast<int>(m_rowSin.size()); }
 
 private:
     uint8_t bandAlpha(double elevationSine) const;
+    template <typename T, typename BandValue>
+    void fillRow(int y, std::span<T> out, T night, T day, BandValue band) const;
 
     std::vector<double> m_rowSin; // sin(declination) * sin(latitude of the row)
     std::vector<double> m_rowCos; // cos(declination) * cos(latitude of the row)
