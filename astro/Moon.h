@@ -32,7 +32,8 @@ int MoonPhaseIndex();
 int MoonPhaseIndex(double utc);
 
 // "New Moon", "Waxing Crescent", "First Quarter Moon", "Waxing Gibbous", "Full Moon",
-// "Waning Gibbous", "Last Quarter Moon" or "Waning Crescent" for the moon's age.
+// "Waning Gibbous", "Last Quarter Moon" or "Waning Crescent" for the moon's age (static text,
+// valid for the program's life).
 std::string_view MoonPhaseName();
 std::string_view MoonPhaseName(double utc);
 
