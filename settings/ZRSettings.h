@@ -84,7 +84,8 @@ public:
     void LoadRegistrySettings();
     // Writes the section whose key name equals sectionKey exactly (one of the cRegBaseKey*
     // fields); the wallpaper key writes the wallpaper key and its six subkeys. A key that
-    // cannot be created is skipped silently. Raises FWeatherUpdateInterval to 30 first.
+    // cannot be created is skipped silently. Writing the weather key first raises
+    // FWeatherUpdateInterval to 30.
     void SaveRegistrySettingsSection(const std::string& sectionKey);
     // Every section: Forms, General, Calendar, DayNightView, Alarms, Clocks, Taskbar,
     // Internet, Wallpaper (with its subkeys).

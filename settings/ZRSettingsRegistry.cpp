@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -383,6 +384,13 @@ void deleteWeatherCacheFiles(const std::filesystem::path& folder) {
     }
 }
 
+// An existing key is opened as it is; creating one costs an extra commit of the hive.
+std::optional<RegKey> openForWriting(const std::string& path) {
+    if (auto key = RegKey::open(RegRoot::CurrentUser, path, RegKey::Access::ReadWrite))
+        return key;
+    return RegKey::create(RegRoot::CurrentUser, path);
+}
+
 } // namespace
 
 void TSettings::initializeMasterScaleFactor() {
@@ -446,7 +454,7 @@ void TSettings::migrateWeatherProvider() {
         key->flush();
     }
     FDrawWeather = false;
-    if (auto key = RegKey::create(RegRoot::CurrentUser, cRegBaseKeyW)) {
+    if (auto key = openForWriting(cRegBaseKeyW)) {
         writeField(*key, "Paint Weather", FDrawWeather);
         key->flush();
     }
@@ -457,7 +465,7 @@ void TSettings::SaveRegistrySettingsSection(const std::string& sectionKeyName) {
     const auto writeSection = [this](Section section) {
         if (section == Section::Weather)
             FWeatherUpdateInterval = std::max(FWeatherUpdateInterval, 30);
-        auto key = RegKey::create(RegRoot::CurrentUser, sectionKey(*this, section));
+        auto key = openForWriting(sectionKey(*this, section));
         if (!key)
             return;
         visitSection(section, std::as_const(*this), [&](std::string_view name, const auto& field) {

@@ -36,6 +36,12 @@ protected:
         std::filesystem::remove_all(m_root, error);
     }
 
+    // A new empty registry and data folder, for the next row of a table.
+    void freshTree() {
+        TearDown();
+        SetUp();
+    }
+
     std::filesystem::path userDataFolder() const { return m_root / "data" / "Zonara"; }
 
     std::filesystem::path m_root;

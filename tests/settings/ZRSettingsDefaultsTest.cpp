@@ -40,6 +40,7 @@ TEST_F(DefaultsTest, FontDefaultsTakeTheFirstInstalledFamily) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
+        freshTree();
         const TSettings s(false, fakeMachine(row.fonts));
         EXPECT_EQ(s.FPanelFontName, row.panelFont);
         EXPECT_EQ(s.FTimePanelsFontName, row.panelFont);
@@ -55,6 +56,7 @@ TEST_F(DefaultsTest, MapOnOneMonitorDefaultsToTrueOnlyWithSeveralMonitors) {
     const std::pair<int, bool> rows[] = {{1, false}, {2, true}, {3, true}};
     for (const auto& [monitors, expected] : rows) {
         SCOPED_TRACE(monitors);
+        freshTree();
         EXPECT_EQ(TSettings(false, fakeMachine({}, monitors)).FMapOneMonitor, expected);
     }
 }
@@ -106,8 +108,7 @@ TEST_F(DefaultsTest, FirstRunTakesHomePositionFromTheIpLookup) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        freshTree();
         TSettingsEnvironment env = fakeMachine();
         env.locationFromIP = row.lookup;
         const TSettings s(false, env);

@@ -155,8 +155,7 @@ TEST_F(StoreTest, RetiredOrMissingWeatherProviderMovesToTomorrowIoInMontreal) {
     const std::string wallpaper = kOwnTree + "\\Wallpaper";
     for (const ProviderRow& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        freshTree();
         {
             auto key = createKey(weather);
             if (row.storedProvider)
@@ -241,8 +240,7 @@ TEST_F(StoreTest, UpdateIntervalsAreClampedOnLoad) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        freshTree();
         createKey(kOwnTree + "\\Wallpaper").writeDWord("Update Interval", row.storedUpdate);
         auto weather = createKey(kOwnTree + "\\Wallpaper\\Weather");
         weather.writeDWord("Weather API", waOpenWeatherMap);
@@ -266,8 +264,7 @@ TEST_F(StoreTest, SavingRaisesTheWeatherIntervalTo30) {
 TEST_F(StoreTest, ChangedMasterScaleFactorResetsEveryPanelScaleFactor) {
     for (const double master : {1.5, 1.0}) {
         SCOPED_TRACE(master);
-        TearDown();
-        SetUp();
+        freshTree();
         const std::string wallpaper = kOwnTree + "\\Wallpaper";
         createKey(wallpaper).writeBinary("MasterScaleFactor", doubleBytes(master));
         const std::pair<std::string, std::string> scaleValues[] = {
@@ -325,8 +322,7 @@ TEST_F(StoreTest, SectionSaveSelectsOnlyWholeSectionKeys) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        freshTree();
         createKey(base).writeDWord("ShareSettings", 0);
         TSettings s(false, fakeMachine());
         ASSERT_EQ(keyTree(base), std::vector<std::string>{""});
@@ -429,8 +425,7 @@ TEST_F(StoreTest, ValuesOfTheWrongTypeOrSizeKeepTheirDefaults) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        TearDown();
-        SetUp();
+        freshTree();
         const std::string path = kOwnTree + "\\" + row.key;
         {
             auto key = createKey(path);
@@ -530,8 +525,7 @@ std::vector<std::string> differingFields(const TSettings& a, const TSettings& b,
 TEST_F(StoreTest, EveryFieldSurvivesASaveAndALoad) {
     for (const bool shared : {false, true}) {
         SCOPED_TRACE(shared ? "shared tree" : "own tree");
-        TearDown();
-        SetUp();
+        freshTree();
         const TSettings defaults(shared, fakeMachine());
         TSettings changed = defaults;
         changeEveryField(changed);
