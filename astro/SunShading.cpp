@@ -135,13 +135,11 @@ void TSunShading::fillRow(int y, std::span<T> out, T night, T day, BandValue ban
                                  std::min(c1, c2) - kSineMargin);
         last = std::upper_bound(first, m_sortedCos.end(), std::max(c1, c2) + kSineMargin);
     }
-    for (auto it = first; it != last; ++it) {
-        const int x = m_sortedColumns[it - m_sortedCos.begin()];
-        if (x >= count) {
-            continue;
-        }
-        const double s = rowSin + rowCos * colCos[x];
-        if (s >= m_bandLow && s < m_bandHigh) {
+    const int* columns = m_sortedColumns.data() + (first - m_sortedCos.begin());
+    for (auto it = first; it != last; ++it, ++columns) {
+        const int x = *columns;
+        const double s = rowSin + rowCos * *it; // *it == colCos[x]
+        if (x < count && s >= m_bandLow && s < m_bandHigh) {
             dst[x] = band(s);
         }
     }
