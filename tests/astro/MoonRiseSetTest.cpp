@@ -180,9 +180,14 @@ TEST(MoonRiseSet, EdgeDays) {
             EXPECT_LT(e.Rise1, e.Rise2);
         }
         if (row.rises > 0) {
-            // In the window, and the day part of each event is its own calendar day.
             EXPECT_GE(e.Rise1, row.pd.date - 3.0 / 24.0);
             EXPECT_LT(std::max(e.Rise1, e.Rise2), row.pd.date + 28.0 / 24.0);
+        }
+        if (row.rises == 2) {
+            // One of the two rises lies outside the date and carries its own day's date.
+            const bool evening = e.Rise1 < row.pd.date;
+            EXPECT_EQ(std::floor(evening ? e.Rise1 : e.Rise2),
+                      evening ? row.pd.date - 1.0 : row.pd.date + 1.0);
         }
         Agreement agreement;
         EXPECT_TRUE(EventsAgree(MoonSetup(row.pd), MoonEvents(e), agreement));
