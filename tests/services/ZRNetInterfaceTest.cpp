@@ -1,7 +1,10 @@
 #include "services/ZRNetInterface.h"
 
+#include "platform/ScopedEnv.h"
 #include "services/TextTrim.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace zonara {
@@ -52,6 +55,58 @@ TEST(ZRNetInterface, EncryptionRoundTripsTheTrimmedText) {
     EXPECT_EQ(stored.find("weather"), std::string::npos) << stored;
     EXPECT_EQ(NetEncryptString("  weather key \xe2\x82\xac  "), stored);
     EXPECT_EQ(NetDecryptString(stored), "weather key \xe2\x82\xac");
+}
+
+TEST(ZRNetInterface, TitleCaseGetsTheUntrimmedText) {
+    EXPECT_EQ(NetToTitleCase("light rain", "en-US"), "Light Rain");
+    EXPECT_EQ(NetToTitleCase(" HEAVY INTENSITY RAIN\t", "en-US"), " Heavy Intensity Rain\t");
+}
+
+TEST(ZRNetInterface, XmlValidityIsABool) {
+    EXPECT_TRUE(NetIsXmlValid("<a/>"));
+    EXPECT_TRUE(NetIsXmlValid("<wetter ort=\"M\u00fcnchen\"/>"));
+    EXPECT_FALSE(NetIsXmlValid("<a>"));
+    EXPECT_FALSE(NetIsXmlValid(""));
+}
+
+class XmlFiles : public testing::Test {
+protected:
+    static void write(const std::filesystem::path& file, const std::string& text) {
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    test::ScratchDir m_dir;
+    // Non-ASCII names show that file names cross the UTF-16 boundary intact.
+    std::filesystem::path m_folder = m_dir.path() / "Wetter M\u00fcnchen";
+    void SetUp() override { std::filesystem::create_directories(m_folder); }
+};
+
+TEST_F(XmlFiles, FormatXmlReportsSuccessAsEmptyTextAndFailureAsText) {
+    const auto file = m_folder / "cache\u00e9.xml";
+    write(file, "<r xmlns=\"urn:x\"><c>1</c></r>");
+    EXPECT_EQ(NetFormatXml(file.string()), "");
+    EXPECT_EQ(read(file).find("xmlns"), std::string::npos) << read(file);
+
+    const auto missing = m_folder / "fehlt.xml";
+    EXPECT_EQ(NetFormatXml(missing.string()),
+              "FormatXml error: The file " + missing.string() + " does not exist.");
+}
+
+TEST_F(XmlFiles, MergeXmlAnswersWhetherTheThirdFileWasWritten) {
+    const auto first = m_folder / "cc.xml", second = m_folder / "fc.xml",
+               merged = m_folder / "wetter.xml";
+    write(first, "<weather><cc/></weather>");
+    write(second, "<forecast/>");
+    ASSERT_TRUE(NetMergeXml(first.string(), second.string(), merged.string()));
+    EXPECT_NE(read(merged).find("<forecast"), std::string::npos) << read(merged);
+
+    write(merged, "previous");
+    EXPECT_FALSE(NetMergeXml(first.string(), (m_folder / "none.xml").string(), merged.string()));
+    EXPECT_EQ(read(merged), "previous");
 }
 
 } // namespace
