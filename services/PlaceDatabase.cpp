@@ -217,6 +217,13 @@ std::optional<std::vector<uint8_t>> DbReader::readBytes(std::size_t count) {
                                 m_bytes.begin() + std::ptrdiff_t(start + count));
 }
 
+std::optional<std::string> DbReader::readText(std::size_t count) {
+    const std::size_t start = m_offset;
+    if (!skip(count))
+        return std::nullopt;
+    return std::string(reinterpret_cast<const char*>(m_bytes.data()) + start, count);
+}
+
 std::optional<uint8_t> DbReader::readByte() {
     const std::size_t start = m_offset;
     if (!skip(1))
@@ -267,10 +274,7 @@ std::optional<std::string> ReadDbString(DbReader& reader) {
                                std::to_string(MaxDbStringBytes));
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> bytes = reader.readBytes(std::size_t(*length));
-    if (!bytes)
-        return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    return reader.readText(std::size_t(*length));
 }
 
 ZoneOffsets StandardZoneOffsets(double offsetNow, double dstOffset, bool onDst) {

@@ -94,6 +94,7 @@ public:
     std::optional<uint8_t> readByte();
     std::optional<double> readDouble();
     std::optional<std::vector<uint8_t>> readBytes(std::size_t count);
+    std::optional<std::string> readText(std::size_t count); // bytes as they are
 
     std::size_t offset() const { return m_offset; }
     std::size_t remaining() const { return m_bytes.size() - m_offset; }
