@@ -40,12 +40,7 @@ def take_text(address):
     if not address:
         raise AssertionError("a text export returned null")
     try:
-        units = ctypes.cast(address, ctypes.POINTER(ctypes.c_uint16))
-        length = 0
-        while units[length] != 0:
-            length += 1
-        raw = ctypes.string_at(address, 2 * length)
-        return raw.decode("utf-16-le", errors="surrogatepass")
+        return read_utf16(address)
     finally:
         ZRNET.CoTaskMemFree(ctypes.c_void_p(address))
 
@@ -58,12 +53,26 @@ def decrypt(text):
     return take_text(ZRNET.DecryptString(utf16_argument(text)))
 
 
+def read_utf16(address):
+    """A borrowed NUL-terminated UTF-16 string (for example a message-handler argument)."""
+    units = ctypes.cast(address, ctypes.POINTER(ctypes.c_uint16))
+    length = 0
+    while units[length] != 0:
+        length += 1
+    return ctypes.string_at(address, 2 * length).decode("utf-16-le", errors="surrogatepass")
+
+
+MESSAGE_HANDLER = ctypes.CFUNCTYPE(None, ctypes.c_int32, ctypes.c_void_p, ctypes.c_void_p)
+
+
 def load_library(path):
     library = ctypes.CDLL(path)
     library.CoTaskMemFree.argtypes = [ctypes.c_void_p]
     library.CoTaskMemFree.restype = None
     library.CoTaskMemAlloc.argtypes = [ctypes.c_size_t]
     library.CoTaskMemAlloc.restype = ctypes.c_void_p
+    library.ZRNetSetMessageHandler.argtypes = [MESSAGE_HANDLER]
+    library.ZRNetSetMessageHandler.restype = None
     for name in ("EncryptString", "DecryptString"):
         function = getattr(library, name)
         function.argtypes = [ctypes.c_void_p]
@@ -100,6 +109,43 @@ class EncryptionTest(unittest.TestCase):
     def test_null_argument_answers_an_empty_text(self):
         self.assertEqual(take_text(ZRNET.EncryptString(None)), "")
         self.assertEqual(take_text(ZRNET.DecryptString(None)), "")
+
+
+class EncryptFailureTest(unittest.TestCase):
+    """A misconfigured initialisation vector: EncryptString reports through the host's
+    handler and answers its argument; DecryptString stays silent."""
+
+    def setUp(self):
+        hive_dir = os.path.join(os.environ["XDG_CONFIG_HOME"], "Zonara")
+        os.makedirs(hive_dir, exist_ok=True)
+        self.hive = os.path.join(hive_dir, "user.reg")
+        with open(self.hive, "w", encoding="utf-8") as hive:
+            hive.write("Windows Registry Editor Version 5.00\n\n"
+                       "[Software\\Kestrelworks\\ZRNet]\n"
+                       "\"InitVector\"=\"too short\"\n")
+        self.messages = []
+
+        def record(icon, caption, text):
+            self.messages.append((icon, read_utf16(caption), read_utf16(text)))
+
+        self.handler = MESSAGE_HANDLER(record)  # kept alive while installed
+        ZRNET.ZRNetSetMessageHandler(self.handler)
+
+    def tearDown(self):
+        ZRNET.ZRNetSetMessageHandler(MESSAGE_HANDLER())
+        os.remove(self.hive)
+
+    def test_encrypt_failure_is_reported_and_answers_the_argument(self):
+        self.assertEqual(encrypt("  secret  "), "  secret  ")
+        self.assertEqual(len(self.messages), 1)
+        icon, caption, text = self.messages[0]
+        self.assertEqual(icon, 0)  # error
+        self.assertEqual(caption, "ZRNet")
+        self.assertTrue(text.startswith("EncryptString Error: "), text)
+
+    def test_decrypt_failure_is_silent(self):
+        self.assertEqual(decrypt("IZYePNrDkFgHJi+VzDHTSQ=="), "IZYePNrDkFgHJi+VzDHTSQ==")
+        self.assertEqual(self.messages, [])
 
 
 class ExportTableTest(unittest.TestCase):
