@@ -158,6 +158,14 @@ struct CannedResponse {
     bool hang = false;        // never answer
 };
 
+inline CannedResponse cannedReply(int status, std::string body = {},
+                                  std::string extraHeaders = {}) {
+    return CannedResponse{status, std::move(body), std::move(extraHeaders), false};
+}
+inline CannedResponse noReply() {
+    return CannedResponse{200, {}, {}, true};
+}
+
 // Serves one canned response per request, chosen by a handler; records every request.
 class LoopbackHttpServer {
 public:

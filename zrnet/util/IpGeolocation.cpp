@@ -106,7 +106,7 @@ template <class Float> std::string formatShortest(Float value, std::string_view 
                     exponentText.data() + exponentText.size(), exponent);
 
     std::string out = negative ? "-" : "";
-    if (exponent >= -5 && exponent < 15) {
+    if (exponent >= -4 && exponent < 15) {
         if (exponent < 0) {
             out += "0";
             out += separator;

@@ -56,7 +56,7 @@ ZRIPStackJsonClass parseIpStackReply(std::string_view body);
 IPAPIClass parseIpApiReply(std::string_view body);
 
 // A number as the default number format writes it: the shortest text that reads back as the
-// same value, fixed notation for exponents -5 to 14, else "1E-06" style.
+// same value, fixed notation for decimal exponents -4 to 14, else "1E-06" style.
 std::string formatDefaultNumber(double value, std::string_view decimalSeparator);
 std::string formatDefaultNumber(float value, std::string_view decimalSeparator);
 
