@@ -39,10 +39,16 @@ public:
     double offsetFromUtcHours(std::string_view id) const;
     double offsetFromLocalHours(std::string_view id) const;
     double daylightSavingShiftHours(std::string_view id, int year) const;
-    // Cached after the first measurement; never throws (0.0 on failure).
+    // How far the computer clock runs behind the "Date" header of the home page of setting
+    // "Clock Reference Host" (default http://example.com), in hours; differences of 0.01 h or
+    // less and a clock that runs ahead give 0.0. Measured once per process unless
+    // forceRefresh, also when the attempt failed; never throws (0.0 on failure).
     double utcAdjustHours(bool forceRefresh);
     std::string unixUtcToTimezone(int64_t unixSeconds, std::string_view id, bool use24Hour) const;
-    // The zone id GeoNames reports for a position, "" when unknown or on any failure.
+    // The zone id the GeoNames "timezoneJSON" call of setting "GeoNames Host" (default
+    // http://api.geonames.org) reports for a position under setting "GeoNames Account"
+    // (default "demo"; empty switches the service off); "" when that id is not in the built-in
+    // database or on any failure. The coordinates are percent-encoded into the query.
     std::string geoNamesTimezone(std::string_view latitude, std::string_view longitude) const;
 
 private:
