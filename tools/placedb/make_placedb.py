@@ -500,6 +500,7 @@ def main():
     with tempfile.NamedTemporaryFile(dir=os.path.dirname(os.path.abspath(args.output)),
                                      delete=False) as f:
         f.write(body)
+    os.chmod(f.name, 0o644)
     os.replace(f.name, args.output)
     if args.list:
         with open(args.list, "w", encoding="utf-8") as f:
