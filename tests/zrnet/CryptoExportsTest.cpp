@@ -109,14 +109,5 @@ TEST_F(CryptoExportsTest, EncryptFailureIsReportedAndAnswersTheArgument) {
     EXPECT_EQ(recorder.messages().size(), 1u);
 }
 
-TEST_F(CryptoExportsTest, EveryCallAnswersAFreshBuffer) {
-    TextResult first(EncryptString(u"secret"));
-    TextResult second(EncryptString(u"secret"));
-    TextResult third(DecryptString(u"hello"));
-    ASSERT_TRUE(first && second && third);
-    EXPECT_NE(first.get(), second.get());
-    EXPECT_EQ(std::u16string(first.get()), std::u16string(second.get()));
-}
-
 } // namespace
 } // namespace zonara::net

@@ -148,6 +148,52 @@ class EncryptFailureTest(unittest.TestCase):
         self.assertEqual(self.messages, [])
 
 
+# The text-returning exports that the screen saver imports, with the C types of their
+# arguments; all of them answer offline.
+TEXT_IMPORTS = {
+    "FormatXml": [ctypes.c_void_p],
+    "GetCounties": [ctypes.c_void_p],
+    "GetCountries": [ctypes.c_void_p],
+    "EncryptString": [ctypes.c_void_p],
+    "DecryptString": [ctypes.c_void_p],
+    "UnixUtcToTimezone": [ctypes.c_int64, ctypes.c_void_p, ctypes.c_int32],
+    "CSFormatDateTime": [ctypes.c_double, ctypes.c_void_p, ctypes.c_int32],
+    "ToTitleCase": [ctypes.c_void_p, ctypes.c_void_p],
+}
+
+
+def text_export(name):
+    function = getattr(ZRNET, name)
+    function.argtypes = TEXT_IMPORTS[name]
+    function.restype = ctypes.c_void_p
+    return function
+
+
+class CallingContractTest(unittest.TestCase):
+    def test_text_results_are_never_null_even_for_absent_arguments(self):
+        for name, argument_types in TEXT_IMPORTS.items():
+            with self.subTest(export=name):
+                absent = [None if kind is ctypes.c_void_p else 0 for kind in argument_types]
+                take_text(text_export(name)(*absent))  # raises on null, frees otherwise
+
+    def test_each_call_answers_a_fresh_buffer(self):
+        encrypt_string = text_export("EncryptString")
+        first = encrypt_string(utf16_argument("secret"))
+        second = encrypt_string(utf16_argument("secret"))
+        self.assertNotEqual(first, second)
+        self.assertEqual(take_text(first), take_text(second))
+
+    def test_bool_argument_with_a_zero_low_byte_counts_as_true(self):
+        unix_to_zone = text_export("UnixUtcToTimezone")
+
+        def local_time(use24hour):
+            return take_text(unix_to_zone(0, utf16_argument("UTC"), use24hour))
+
+        self.assertNotEqual(local_time(1), local_time(0))
+        self.assertEqual(local_time(256), local_time(1))
+        self.assertEqual(local_time(-1), local_time(1))
+
+
 class ExportTableTest(unittest.TestCase):
     def test_exactly_the_interface_is_exported(self):
         nm = shutil.which("nm")
