@@ -82,7 +82,10 @@ void deleteOtherDatabases(const fs::path& folder, const fs::path& keep) {
 // Downloads the database behind `url` into `target` through a temporary file. Returns the
 // new provider, or null (after the warning) when nothing or too little arrived.
 std::shared_ptr<ZoneProvider> downloadDatabase(const std::string& url, const fs::path& target) {
-    const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".part");
+    // Appended piecewise: GCC 12 misreports "." + string at -O2 (-Wrestrict).
+    std::string tempName(1, '.');
+    tempName.append(target.filename().string()).append(".part");
+    const fs::path temp = target.parent_path() / tempName;
     HttpOptions options = timeZoneHttpOptions();
     options.maxBytes = kMaxDatabaseBytes;
     HttpFileResult result;
