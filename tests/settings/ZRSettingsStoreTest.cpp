@@ -427,11 +427,7 @@ TEST_F(StoreTest, ValuesOfTheWrongTypeOrSizeKeepTheirDefaults) {
         SCOPED_TRACE(row.name);
         freshTree();
         const std::string path = kOwnTree + "\\" + row.key;
-        {
-            auto key = createKey(path);
-            key.setValue(row.value, row.stored);
-            key.writeString("Zonara Test Neighbour", "kept");
-        }
+        createKey(path).setValue(row.value, row.stored);
         createKey(kOwnTree + "\\Wallpaper\\Weather").writeDWord("Weather API", waOpenWeatherMap);
         createKey(kOwnTree + "\\Wallpaper\\World Map").writeDWord("Shadow Translucency", 200);
 
@@ -555,6 +551,21 @@ TEST_F(StoreTest, SecretsAreStoredEncipheredAndLoadBack) {
     const TSettings loaded(false, fakeMachine());
     EXPECT_EQ(loaded.FProxyPassword, "pässwörd 1");
     EXPECT_EQ(loaded.FWeatherAPIKey, "0123456789abcdef");
+}
+
+TEST_F(StoreTest, SecretThatCannotBeEncipheredIsNeverStoredInTheClear) {
+    TSettings s(false, fakeMachine());
+    s.FProxyPassword = "before";
+    s.SaveRegistrySettingsSection(s.cRegBaseKeyI);
+    const auto before = openKey(s.cRegBaseKeyI)->readString("ProxyPassword");
+    ASSERT_TRUE(before);
+    ASSERT_NE(*before, "before");
+
+    // An initialisation vector of the wrong length makes the library's encipherment fail.
+    createKey("Software\\Kestrelworks\\ZRNet").writeString("InitVector", "short");
+    s.FProxyPassword = "after";
+    s.SaveRegistrySettingsSection(s.cRegBaseKeyI);
+    EXPECT_EQ(openKey(s.cRegBaseKeyI)->readString("ProxyPassword"), before);
 }
 
 TEST_F(StoreTest, HandTypedPlainSecretIsAccepted) {
