@@ -14,7 +14,8 @@
 //     home position comes from an IP lookup, and the complete tree is written.
 // A missing key or value keeps the default; so does a value of the wrong registry type or
 // size (a Double must be 8 bytes, a PlacePosRec 24) or an out-of-range provider number.
-// Nothing here shows a message.
+// Nothing here shows a message; a secret that the library cannot encipher is not written
+// (never stored in the clear) and a line on stderr says so.
 //
 // Fields are public and named as the rest of the program refers to them (FMapCenterIdx);
 // each has accessors named after it without the F (MapCenterIdx(), SetMapCenterIdx()).
@@ -62,7 +63,8 @@ struct TSettingsEnvironment {
     // Number of monitors.
     std::function<int()> monitorCount;
     // First-run IP lookup: "latitude|longitude|address" or "". May throw; any failure
-    // keeps the defaults.
+    // keeps the defaults. The preferences dialog historically had no lookup of its own and
+    // may leave this empty.
     std::function<std::string()> locationFromIP;
 
     // The real machine: QFontDatabase and the screens of a running QGuiApplication, else
