@@ -8,7 +8,7 @@
 namespace zonara {
 
 // Service setting (ServiceSettings.h) holding the base address of the geolocation service.
-inline constexpr std::string_view kIpGeolocationUrlSetting = "IP Geolocation URL";
+inline constexpr std::string_view kIpGeolocationUrlSetting = "IPAPI URL";
 inline constexpr std::string_view kIpGeolocationUrlDefault = "https://ipapi.co/";
 
 // base + "<ip>/" (when given) + "json/". The address must be written with hexadecimal
