@@ -1,0 +1,151 @@
+#include "weather/WeatherHttp.h"
+
+#include "services/ServiceSettings.h"
+#include "weather/WeatherServices.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <curl/curl.h>
+#include <memory>
+#include <stdexcept>
+
+namespace zonara {
+
+namespace {
+
+constexpr size_t kErrorTextLimit = 256;
+
+struct CurlDeleter {
+    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
+
+struct FileCloser {
+    void operator()(FILE* file) const { std::fclose(file); }
+};
+
+CurlHandle newHandle() {
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    CurlHandle handle(initialised ? curl_easy_init() : nullptr);
+    if (!handle)
+        throw std::runtime_error("cannot create an HTTP client");
+    return handle;
+}
+
+bool startsWithHttps(const std::string& url) {
+    std::string head = url.substr(0, 5);
+    std::transform(head.begin(), head.end(), head.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return head == "https";
+}
+
+void configure(CURL* curl, const std::string& url, const HttpOptions& options, char* errorBuffer) {
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+    if (startsWithHttps(url))
+        curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_0));
+    const HttpProxy& proxy = options.proxy;
+    if (proxy.kind == HttpProxy::Kind::None) {
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        return;
+    }
+    const char* scheme = proxy.kind == HttpProxy::Kind::Http     ? "http://"
+                         : proxy.kind == HttpProxy::Kind::Socks4 ? "socks4://"
+                                                                 : "socks5://";
+    const std::string address = scheme + proxy.server;
+    curl_easy_setopt(curl, CURLOPT_PROXY, address.c_str()); // libcurl copies the text
+    curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
+    if (!proxy.userName.empty()) {
+        curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.userName.c_str());
+        curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+    }
+}
+
+size_t writeToFile(char* data, size_t size, size_t count, void* file) {
+    return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
+}
+
+size_t appendToString(char* data, size_t size, size_t count, void* text) {
+    static_cast<std::string*>(text)->append(data, size * count);
+    return size * count;
+}
+
+std::string errorMessage(CURLcode code, const char* buffer) {
+    return buffer[0] != '\0' ? std::string(buffer) : std::string(curl_easy_strerror(code));
+}
+
+std::string readStart(const std::string& path) {
+    std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return {};
+    std::string text(kErrorTextLimit, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file.get()));
+    return text;
+}
+
+} // namespace
+
+long WeatherHttpTimeoutMs() {
+    const std::string text = serviceSetting(kWeatherHttpTimeoutSetting, "5000");
+    try {
+        const long value = std::stol(text);
+        return value > 0 ? value : 5000;
+    } catch (...) {
+        return 5000;
+    }
+}
+
+HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,
+                          const HttpOptions& options) {
+    HttpOutcome outcome;
+    try {
+        std::unique_ptr<FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+        if (!file) {
+            outcome.transportFailed = true;
+            outcome.message = "cannot write " + path;
+            return outcome;
+        }
+        CurlHandle curl = newHandle();
+        char errorBuffer[CURL_ERROR_SIZE] = {};
+        configure(curl.get(), url, options, errorBuffer);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+        const CURLcode code = curl_easy_perform(curl.get());
+        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &outcome.status);
+        const bool flushed = std::fflush(file.get()) == 0;
+        file.reset();
+        if (code != CURLE_OK || !flushed) {
+            outcome.transportFailed = true;
+            outcome.message =
+                code != CURLE_OK ? errorMessage(code, errorBuffer) : "cannot write " + path;
+        } else if (outcome.status != 200) {
+            outcome.responseText = readStart(path);
+        }
+    } catch (const std::exception& error) {
+        outcome.transportFailed = true;
+        outcome.message = error.what();
+    }
+    return outcome;
+}
+
+std::string HttpGetString(const std::string& url, const HttpOptions& options) {
+    CurlHandle curl = newHandle();
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    std::string body;
+    configure(curl.get(), url, options, errorBuffer);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToString);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    const CURLcode code = curl_easy_perform(curl.get());
+    if (code != CURLE_OK)
+        throw std::runtime_error(errorMessage(code, errorBuffer));
+    return body;
+}
+
+} // namespace zonara

@@ -1,0 +1,40 @@
+#pragma once
+// The HTTP GET the weather code needs, on libcurl: user agent, time-out, optional HTTP or
+// SOCKS 4/5 proxy with credentials, TLS for https addresses with the peer certificate
+// checked. Environment proxy variables are ignored; only the settings decide.
+
+#include <string>
+
+namespace zonara {
+
+struct HttpProxy {
+    enum class Kind { None, Http, Socks4, Socks5 };
+    Kind kind = Kind::None;
+    std::string server;
+    int port = 0;
+    std::string userName, password; // empty user name: no credentials
+};
+
+struct HttpOptions {
+    std::string userAgent;
+    long timeoutMs = 5000; // whole request
+    HttpProxy proxy;
+};
+
+struct HttpOutcome {
+    bool transportFailed = false; // no HTTP reply (time-out, refused, proxy failure, ...)
+    std::string message;          // libcurl's error text when transportFailed
+    long status = 0;              // HTTP status, 0 without a reply
+    std::string responseText;     // start of the body of an error status (at most 256 bytes)
+    bool succeeded() const { return !transportFailed && status == 200; }
+};
+
+// GETs url into the file at path (created or truncated). Never throws.
+HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,
+                          const HttpOptions& options);
+
+// GETs url and returns the whole body whatever the status; throws std::runtime_error when no
+// HTTP reply arrived.
+std::string HttpGetString(const std::string& url, const HttpOptions& options);
+
+} // namespace zonara

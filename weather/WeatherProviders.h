@@ -1,0 +1,91 @@
+#pragma once
+// Keeps WeatherData current: decides between the cached provider documents and a new
+// download, keeps the cache files, and runs the provider's parser.
+//
+// Cache layout in the user data folder, for WeatherCacheFile N.json / N.xml:
+//   JSON providers: N.cc (current) and N.fc (forecast), re-indented; N.json is a copy of
+//   N.cc whose modification time is the time of the last successful download.
+//   XML feed: N.xml only; N.cc / N.fc are download targets removed after every attempt.
+// Every file is replaced atomically (temporary file + rename) and only after the whole
+// download succeeded and the documents are well-formed, so a failed or half-finished
+// download always leaves the last good cache in place.
+//
+// Service settings (services/ServiceSettings.h) used here, all overridable for tests:
+//   "Weather Channel URL", "Weather Company URL", "OpenWeatherMap URL", "Tomorrow.io URL"
+//   (scheme and host, no trailing slash), "OpenWeatherMap Account URL",
+//   "Tomorrow.io Home URL", "Weather Channel Partner Number", "Weather Channel Access Key",
+//   "Weather Company Service Key", "Weather HTTP Timeout" (milliseconds, default 5000).
+// An empty key or host skips that provider's request; the panel then shows "no data".
+
+#include "settings/ZRSettings.h"
+
+#include <memory>
+#include <string>
+
+namespace pugi {
+class xml_document;
+}
+
+namespace zonara {
+
+// Globals of the weather subsystem, UI thread only.
+extern std::string WeatherCacheFile; // full path of the provider's cache file
+extern double WeatherCacheTime;      // its modification time (local date-time), 0: none
+extern bool WeatherRefreshPending;   // the next update refreshes WeatherData
+extern bool WeatherDownloadPending;  // ... and downloads even when the cache exists
+extern std::string WeatherCCFile;    // WeatherCacheFile with extension ".cc"
+extern std::string WeatherFCFile;    // WeatherCacheFile with extension ".fc"
+extern std::unique_ptr<pugi::xml_document> WeatherXMLDoc; // the XML feed's loaded document
+
+inline constexpr const char* kWeatherUpdateCaption = "Zonara Weather Update";
+inline constexpr const char* kWeatherUpdateErrorCaption = "Zonara Weather Update Error";
+
+// Cache file name of a provider ("WeatherCacheTIO.json", ...).
+std::string WeatherCacheFileName(TWeatherAPI provider);
+// Sets WeatherCacheFile to the provider's cache in the user data folder and WeatherCacheTime
+// from its modification time (0 when missing).
+void SelectWeatherCache(const TSettings& settings);
+// Modification time of a file as a local date-time, 0 when it does not exist.
+double FileModifiedLocal(const std::string& path);
+
+// Dispatches on FWeatherAPI. True: the panel may be drawn from WeatherData. Never throws.
+bool UpdateWeather(const TSettings& settings);
+bool UpdateWeatherOWM(const TSettings& settings);
+bool UpdateWeatherTWC(const TSettings& settings);
+bool UpdateWeatherTIO(const TSettings& settings);
+bool UpdateWeatherXML(const TSettings& settings);
+
+// Runs FWeatherAPI's parser; Parsed := it returned. Never throws.
+void ParseWeather(const TSettings& settings);
+
+// Downloads URL1 (and URL2 when not empty) into the cache; on failure falls back to the
+// existing cache as described in the header comment of the .cpp. errorText gets the
+// reason of a failure ("" otherwise).
+bool FetchWeatherJSON(const TSettings& settings, const std::string& url1, const std::string& url2,
+                      std::string& errorText);
+bool FetchWeatherXML(const TSettings& settings, const std::string& url1, const std::string& url2,
+                     std::string& errorText);
+
+// Re-indents a JSON file in place; any failure leaves the file as it was.
+void FormatJsonFile(const std::string& path, int indent);
+
+// The request URLs of a provider for the current settings (empty when a host or key is
+// missing).
+struct TWeatherRequest {
+    std::string url1, url2;
+};
+TWeatherRequest WeatherRequestUrls(const TSettings& settings);
+
+enum class TWeatherPopupIcon { Error, Warning, Information };
+// A notice that closes itself after 4 s.
+void ShowWeatherPopup(const std::string& caption, const std::string& text, TWeatherPopupIcon icon);
+
+// A short text reply (HTTP error statuses return their body too). Throws std::runtime_error
+// on network failures.
+std::string HttpGetText(const std::string& url);
+
+// Asks whether to obtain an API key for Tomorrow.io or OpenWeatherMap and opens the sign-up
+// page or guide; false for other providers or when the user declines.
+bool ShowApiKeyPrompt(const TSettings& settings);
+
+} // namespace zonara
