@@ -3,9 +3,12 @@
 #include "platform/ScopedEnv.h"
 #include "services/TextTrim.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
+#include <vector>
 
 namespace zonara {
 namespace {
@@ -55,6 +58,71 @@ TEST(ZRNetInterface, EncryptionRoundTripsTheTrimmedText) {
     EXPECT_EQ(stored.find("weather"), std::string::npos) << stored;
     EXPECT_EQ(NetEncryptString("  weather key \xe2\x82\xac  "), stored);
     EXPECT_EQ(NetDecryptString(stored), "weather key \xe2\x82\xac");
+}
+
+// Days since 1899-12-30, the saver's date-time form.
+double dateTimeOf(std::chrono::sys_seconds instant) {
+    using namespace std::chrono;
+    constexpr sys_days kEpoch = year(1899) / December / 30;
+    return duration<double, days::period>(instant - kEpoch).count();
+}
+
+TEST(ZRNetInterface, ZoneOffsetsArriveAsHours) {
+    struct Row {
+        const char* zone;
+        int year;
+        double dstShift;
+    };
+    const Row rows[] = {
+        {"Asia/Tokyo", 2024, 0.0},
+        {"Australia/Lord_Howe", 2024, 0.5},
+        {"America/New_York", 2023, 1.0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.zone);
+        EXPECT_DOUBLE_EQ(NetTimeZoneOffsetDST(row.zone, row.year), row.dstShift);
+    }
+    EXPECT_DOUBLE_EQ(NetTimeZoneOffsetFromUTC("Asia/Kathmandu"), 5.75);
+    EXPECT_DOUBLE_EQ(NetTimeZoneOffsetFromUTC("No/Such_Zone"), 0.0);
+    EXPECT_FALSE(NetIsDaylightSavingTime("Asia/Tokyo"));
+    // Whichever season it is, the Boolean must agree with the offset.
+    EXPECT_EQ(NetIsDaylightSavingTime("America/New_York"),
+              NetTimeZoneOffsetFromUTC("America/New_York") == -4.0);
+}
+
+TEST(ZRNetInterface, LocalTimeIsADateTimeValue) {
+    using namespace std::chrono;
+    const double before = dateTimeOf(floor<seconds>(system_clock::now()));
+    const double tokyo = NetTimeZoneLocalTime("Asia/Tokyo");
+    const double after = dateTimeOf(ceil<seconds>(system_clock::now()));
+    EXPECT_GE(tokyo, before + 9.0 / 24 - 1e-6);
+    EXPECT_LE(tokyo, after + 9.0 / 24 + 1e-6);
+}
+
+TEST(ZRNetInterface, TextsOfTimes) {
+    EXPECT_EQ(NetUnixUtcToTimezone("Europe/London", true, 0), "1970-01-01 01:00");
+    using namespace std::chrono;
+    const double june4 = dateTimeOf(sys_days(year(2024) / June / 4) + hours(15));
+    EXPECT_EQ(NetFormatDateTime("dddd MMMM dnn", true, june4), "Tuesday June 4th");
+    EXPECT_EQ(NetFormatDateTime("dnn", false, june4), "4nn");
+}
+
+TEST(ZRNetInterface, CountryListsAndCountyHolidays) {
+    std::vector<std::string> lines;
+    std::string countries = NetGetCountries("");
+    for (size_t start = 0, end; start <= countries.size(); start = end + 2) {
+        end = countries.find("\r\n", start);
+        if (end == std::string::npos)
+            end = countries.size();
+        lines.push_back(countries.substr(start, end - start));
+    }
+    EXPECT_EQ(lines.size(), 250u);
+    EXPECT_EQ(lines.back(), "");
+
+    EXPECT_NE(NetGetCounties("CA").find("CA-QC,"), std::string::npos);
+    EXPECT_TRUE(NetIsPublicHolidayByCounty("CA", "CA-QC", 2024, 6, 24));
+    EXPECT_FALSE(NetIsPublicHolidayByCounty("CA", "CA-QC", 2024, 6, 25));
+    EXPECT_FALSE(NetIsPublicHolidayByCounty("CA", "", 2024, 6, 24));
 }
 
 TEST(ZRNetInterface, TitleCaseGetsTheUntrimmedText) {
