@@ -5,8 +5,9 @@
 // UTF-32, either byte order); without one they are UTF-8, unless the declaration names
 // ISO-8859-1 or windows-1252, which are decoded as such instead of being mangled.
 // Well-formedness is checked beyond what the parser checks: one root element, no text
-// outside it, no duplicate attributes, no characters XML forbids and no references to
-// undeclared entities. Namespace prefixes are not checked against declarations.
+// outside it, no duplicate attributes, no characters XML forbids, and no entity references
+// other than the five predefined ones and character references (DTD entities are not
+// expanded). Namespace prefixes are not checked against declarations.
 
 #include <filesystem>
 #include <pugixml.hpp>
