@@ -35,27 +35,31 @@ bool countsOn(const PublicHoliday& holiday, HolidayDate date) {
 // The years whose lists may hold a holiday dated on the date. A holiday moved off a weekend
 // can cross the year end (New Year's Day 2022 observed on 31 December 2021 in the United
 // States' 2022 list), so a date in January or December also looks at the neighbour year.
-std::array<int, 3> listYearsFor(HolidayDate date, int& count) {
+struct ListYears {
+    std::array<int, 3> years{};
+    int count = 0;
+    void add(int year) { years[count++] = year; }
+};
+
+ListYears listYearsFor(HolidayDate date) {
     const std::chrono::year_month_day ymd{date};
     const int year = static_cast<int>(ymd.year());
     const unsigned month = static_cast<unsigned>(ymd.month());
-    std::array<int, 3> years{};
-    count = 0;
+    ListYears list;
     if (month == January && year > kMinYear)
-        years[count++] = year - 1;
-    years[count++] = year;
+        list.add(year - 1);
+    list.add(year);
     if (month == December && year < kMaxYear)
-        years[count++] = year + 1;
-    return years;
+        list.add(year + 1);
+    return list;
 }
 
 // Calls visit(holiday) for each holiday of the country dated on the date, in list order.
 template <class Visit> void forEachHolidayOn(HolidayDate date, CountryCode country, Visit&& visit) {
     const IPublicHolidayProvider& provider = DateSystem::GetPublicHolidayProvider(country);
-    int count = 0;
-    const std::array<int, 3> years = listYearsFor(date, count);
-    for (int i = 0; i < count; ++i) {
-        for (const PublicHoliday& holiday : provider.GetHolidays(years[i])) {
+    const ListYears list = listYearsFor(date);
+    for (int i = 0; i < list.count; ++i) {
+        for (const PublicHoliday& holiday : provider.GetHolidays(list.years[i])) {
             if (holiday.Date == date && visit(holiday))
                 return;
         }

@@ -43,9 +43,6 @@ constexpr HolidayDate dateOf(int year, unsigned month, unsigned day) {
 constexpr int yearOf(HolidayDate date) {
     return static_cast<int>(std::chrono::year_month_day{date}.year());
 }
-constexpr unsigned monthOf(HolidayDate date) {
-    return static_cast<unsigned>(std::chrono::year_month_day{date}.month());
-}
 constexpr DayOfWeek dayOfWeek(HolidayDate date) {
     return static_cast<DayOfWeek>(std::chrono::weekday{date}.c_encoding());
 }
