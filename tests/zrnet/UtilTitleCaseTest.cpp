@@ -39,10 +39,9 @@ TEST(UtilTitleCase, WordsAndLetters) {
 
 TEST(UtilTitleCase, CultureRules) {
     // Turkish maps I to dotless i and i to dotted capital I.
-    EXPECT_EQ(toTitleCase("ISTANBUL \xC4\xB0ZM\xC4\xB0R", "tr-TR", "tr-TR"),
-              "Istanbul \xC4\xB0zmir");
-    EXPECT_EQ(toTitleCase("ISTANBUL \xC4\xB0ZM\xC4\xB0R", "en-US", "en-US"), "Istanbul Izmir");
-    EXPECT_EQ(toTitleCase("isparta", "tr_TR.UTF-8", ""), "\xC4\xB0sparta");
+    EXPECT_EQ(toTitleCase("ISTANBUL \xC4\xB0ZM\xC4\xB0R", "tr-TR"), "Istanbul \xC4\xB0zmir");
+    EXPECT_EQ(toTitleCase("ISTANBUL \xC4\xB0ZM\xC4\xB0R", "en-US"), "Istanbul Izmir");
+    EXPECT_EQ(toTitleCase("isparta", "tr_TR.UTF-8"), "\xC4\xB0sparta");
     // Unknown or missing culture names follow the invariant rules.
     EXPECT_EQ(titleCase("HEAVY RAIN", "xx-NOT-A-CULTURE"), "Heavy Rain");
     EXPECT_EQ(takeText(ToTitleCase(u16("isparta").c_str(), nullptr)), "Isparta");

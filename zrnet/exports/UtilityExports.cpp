@@ -82,15 +82,11 @@ ZRNET_API ZRBOOL IsProcessRunning(const char16_t* processName, ZRBOOL exactMatch
         0, [&] { return toBool(isProcessRunning(fromUtf16(processName), exactMatch != 0)); });
 }
 
-// The user's culture lower-cases, `lang` title-cases; an unknown `lang` follows the invariant
-// rules. Failure (out of memory): the text itself.
+// Both steps follow `lang`; an unknown `lang` follows the invariant rules. Failure (out of
+// memory): the text itself.
 ZRNET_API char16_t* ToTitleCase(const char16_t* text, const char16_t* lang) {
-    return guardedText(
-        [&] {
-            return newTextResult(
-                toTitleCase(fromUtf16(text), fromUtf16(lang), processCultureName()));
-        },
-        [&] { return copyTextResult(text); });
+    return guardedText([&] { return newTextResult(toTitleCase(fromUtf16(text), fromUtf16(lang))); },
+                       [&] { return copyTextResult(text); });
 }
 
 } // extern "C"

@@ -31,7 +31,7 @@ std::unique_ptr<ExifData, DataDeleter> loadExif(const std::filesystem::path& fil
     std::unique_ptr<ExifData, DataDeleter> data(exif_data_new());
     if (!data)
         return nullptr;
-    // "Follow specification" would add a default orientation tag where none is stored.
+    // libexif's fix-up option would add a default orientation tag where none is stored.
     exif_data_unset_option(data.get(), EXIF_DATA_OPTION_FOLLOW_SPECIFICATION);
     exif_data_load_data(data.get(), block, size);
     return data;

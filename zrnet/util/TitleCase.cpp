@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <clocale>
 #include <locale.h>
 #include <wctype.h>
 
@@ -40,9 +39,9 @@ public:
         return m_locale ? iswalpha_l(static_cast<wint_t>(c), m_locale) != 0
                         : (c < 0x80 && std::isalpha(static_cast<int>(c)));
     }
-    bool isDigit(char32_t c) const {
+    bool isAlphanumeric(char32_t c) const {
         return m_locale ? iswalnum_l(static_cast<wint_t>(c), m_locale) != 0
-                        : (c < 0x80 && std::isdigit(static_cast<int>(c)));
+                        : (c < 0x80 && std::isalnum(static_cast<int>(c)));
     }
 
 private:
@@ -120,37 +119,24 @@ template <class Map> std::string mapCodePoints(std::string_view utf8, Map&& map)
 
 } // namespace
 
-std::string toTitleCase(std::string_view utf8, std::string_view titleCulture,
-                        std::string_view lowerCulture) {
-    const bool turkicLower = isTurkic(lowerCulture);
-    const bool turkicTitle = isTurkic(titleCulture);
+std::string toTitleCase(std::string_view utf8, std::string_view culture) {
+    const bool turkic = isTurkic(culture);
     const CaseTables& tables = CaseTables::instance();
-    const std::string lowered =
-        mapCodePoints(utf8, [&](char32_t c) { return lowerIn(c, turkicLower); });
+    const std::string lowered = mapCodePoints(utf8, [&](char32_t c) { return lowerIn(c, turkic); });
     bool inWord = false;
     return mapCodePoints(lowered, [&](char32_t c) {
         if (tables.isLetter(c)) {
-            const char32_t result = inWord ? c : titleIn(c, turkicTitle);
+            const char32_t result = inWord ? c : titleIn(c, turkic);
             inWord = true;
             return result;
         }
-        inWord = inWord && (c == U'\'' || tables.isDigit(c) || isCombiningMark(c));
+        inWord = inWord && (c == U'\'' || tables.isAlphanumeric(c) || isCombiningMark(c));
         return c;
     });
 }
 
 std::string toLowerInvariant(std::string_view utf8) {
     return mapCodePoints(utf8, [](char32_t c) { return lowerIn(c, false); });
-}
-
-std::string processCultureName() {
-    const char* name = std::setlocale(LC_CTYPE, nullptr);
-    std::string culture(name ? name : "");
-    culture = culture.substr(0, culture.find_first_of(".@"));
-    if (culture == "C" || culture == "POSIX")
-        return {};
-    std::replace(culture.begin(), culture.end(), '_', '-');
-    return culture;
 }
 
 } // namespace zonara::net

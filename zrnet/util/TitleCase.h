@@ -11,18 +11,14 @@
 
 namespace zonara::net {
 
-// Lower-cases the text under `lowerCulture`, then upper-cases (title-cases) the first letter
-// of every word under `titleCulture`. A word is a run of letters, digits and combining marks;
-// an apostrophe inside a word does not end it, so "o'NEIL" becomes "O'neil". Digits before
-// a word's first letter do not belong to it ("3RD" -> "3Rd").
-std::string toTitleCase(std::string_view utf8, std::string_view titleCulture,
-                        std::string_view lowerCulture);
+// Lower-cases the text, then upper-cases (title-cases) the first letter of every word, both
+// under `culture`. (Lower-casing under the user's own culture instead would turn English
+// "LIGHT RAIN" into "Lıght Raın" for a Turkish user.) A word is a run of letters, digits and
+// combining marks; an apostrophe inside a word does not end it, so "o'NEIL" becomes "O'neil".
+// Digits before a word's first letter do not belong to it ("3RD" -> "3Rd").
+std::string toTitleCase(std::string_view utf8, std::string_view culture);
 
 // The text lower-cased under the invariant rules.
 std::string toLowerInvariant(std::string_view utf8);
-
-// The culture of the process's character-type locale as "ll-CC" ("tr_TR.UTF-8" -> "tr-TR");
-// "" for the C/POSIX locale.
-std::string processCultureName();
 
 } // namespace zonara::net
