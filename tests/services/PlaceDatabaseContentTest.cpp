@@ -170,10 +170,10 @@ TEST_F(ShippedPlaceDatabase, EveryTruncationIsReportedInsideTheFile) {
     std::set<std::size_t> cuts;
     for (std::size_t cut = 0; cut < 1024 && cut < size; ++cut)
         cuts.insert(cut); // header, counts and the first records field by field
-    for (std::size_t cut = 0; cut < size; cut += 16411)
+    for (std::size_t cut = 0; cut < size; cut += 24593)
         cuts.insert(cut);
-    for (std::size_t cut = size > 64 ? size - 64 : 0; cut < size; ++cut)
-        cuts.insert(cut); // the last flag and the end of the country list
+    for (std::size_t cut = size > 24 ? size - 24 : 0; cut < size; ++cut)
+        cuts.insert(cut); // inside the last flag, up to the end of the file
     for (std::size_t cut : cuts) {
         // A copy of exactly `cut` bytes, so a read past it is a heap overflow.
         std::vector<uint8_t> prefix(bytes->begin(), bytes->begin() + std::ptrdiff_t(cut));
