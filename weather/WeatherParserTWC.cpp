@@ -98,6 +98,10 @@ void writeNight(size_t l, const DayPartTexts& t) {
 
 } // namespace
 
+void ClearWeatherCompanyDayPartStoreForTesting() {
+    dayPartStore().clear();
+}
+
 std::string TimePartOf(const std::string& text) {
     std::vector<std::string> words;
     std::istringstream in(text);

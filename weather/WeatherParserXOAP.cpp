@@ -47,7 +47,8 @@ bool isZeroNumber(const std::string& text) {
     return IntOrZero(digitsOnly(text)) == 0;
 }
 
-// The feed's own wind words come before the common phrase; its gust is tested as text.
+// The feed's own wind words come before the common phrase; its gust is tested as text. The
+// feed's units bring their own leading space, so none is added before them.
 std::string xoapWindPhrase(const std::string& speedNumber, const std::string& speedText,
                            const std::string& compass, const std::string& gust,
                            const std::string& unitsS) {
@@ -60,7 +61,7 @@ std::string xoapWindPhrase(const std::string& speedNumber, const std::string& sp
     if (!compass.empty())
         phrase += " from " + compass;
     if (!gust.empty())
-        phrase += " gusting to " + gust + " " + unitsS;
+        phrase += " gusting to " + gust + unitsS;
     return phrase;
 }
 
@@ -172,7 +173,8 @@ void ParseWeatherXOAP(const TSettings& /*settings*/) {
     w.CCHumidity = humidity.empty() ? "--" : humidity + "%";
     w.CCBarometerR = T("//cc/bar/r");
     w.CCBarometerT = T("//cc/bar/d");
-    w.CCBarometerConditions = BarometerConditions(w.CCBarometerR, w.UnitsP, w.CCBarometerT);
+    const std::string pressureUnit = w.UnitsP.empty() ? "" : w.UnitsP.substr(1);
+    w.CCBarometerConditions = BarometerConditions(w.CCBarometerR, pressureUnit, w.CCBarometerT);
     if (w.CCBarometerR.empty())
         w.CCBarometerR = "--";
     w.CCUVIndex = T("//cc/uv/i");

@@ -29,6 +29,9 @@ void ParseWeatherTIODocuments(const TSettings& settings, const std::string& curr
 // A whole cached document; throws std::runtime_error when the file cannot be read.
 std::string ReadWeatherDocument(const std::string& path);
 
+// Forgets the day parts The Weather Company parser remembered from earlier documents.
+void ClearWeatherCompanyDayPartStoreForTesting();
+
 // OpenWeatherMap icon ("01d", letter case ignored) to the icon-code numbering; "na" for
 // anything not in the table.
 std::string OWMIconToCode(std::string_view icon);

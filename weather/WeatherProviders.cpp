@@ -331,11 +331,13 @@ bool updateJsonProvider(const TSettings& settings, bool needsCityCode) {
             } else if (fetchJson(settings, request.url1, request.url2, errorText, fresh)) {
                 ParseWeather(settings);
                 result = true;
-            } else if (settings.FWeatherPopupUpdateErrorAlert && !errorText.empty()) {
-                ShowWeatherPopup(kWeatherUpdateErrorCaption,
-                                 "Failed to download weather data file. Error message: " +
-                                     errorText,
-                                 TWeatherPopupIcon::Error);
+            } else {
+                result = false;
+                if (settings.FWeatherPopupUpdateErrorAlert && !errorText.empty())
+                    ShowWeatherPopup(kWeatherUpdateErrorCaption,
+                                     "Failed to download weather data file. Error message: " +
+                                         errorText,
+                                     TWeatherPopupIcon::Error);
             }
         }
     }

@@ -112,8 +112,9 @@ TEST(WeatherTexts, Iso8601WithZones) {
     for (const auto& row : rows) {
         double utc = 0;
         EXPECT_EQ(ParseIso8601Utc(row.text, utc), row.ok) << row.text;
-        if (row.ok)
+        if (row.ok) {
             EXPECT_NEAR(utc, row.utc, 1e-5) << row.text;
+        }
     }
 }
 

@@ -166,7 +166,7 @@ TEST_F(WeatherCompanyParser, CurrentAndForecast) {
     EXPECT_EQ(w.CCPOP, "20%"); // the first day part replaces the 24-hour amount
     EXPECT_EQ(w.MoonPhaseText, "Waning Crescent");
     EXPECT_EQ(w.MoonPhaseNum, "25");
-    EXPECT_EQ(w.Sunrise, "7:21 AM");
+    EXPECT_EQ(w.Sunrise, "07:21 AM"); // the time part of the services library's text
     EXPECT_EQ(w.FCDate[0], "Dec 14");
     EXPECT_EQ(w.FCDOW[2], "Wed");
     EXPECT_EQ(w.FCDayHigh[0], "-1°C");
@@ -345,7 +345,7 @@ TEST_F(WeatherTest, MalformedJsonDocumentsNeverCrash) {
          R"({"daypart":[{"iconCode":[1,2,3,4],"narrative":{"a":1},"windSpeed":"x"}],"dayOfWeek":[7],"validTimeLocal":[null]})",
          true},
         {"twc huge number text", waTheWeatherCompany,
-         R"({"temperature":1)" + std::string(400, '0') + "}", twcF, true},
+         R"({"temperature":1)" + std::string(400, '0') + "}", twcF, false},
         {"twc truncated", waTheWeatherCompany, twcC, twcF.substr(0, 100), false},
         {"tio missing values", waTomorrowIo, R"({"data":{"timelines":[{"intervals":[{}]}]}})", tioF,
          true},

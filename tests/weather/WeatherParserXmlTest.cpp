@@ -36,6 +36,7 @@ TEST_F(XmlFeedParser, CurrentConditionsAndUnits) {
     EXPECT_EQ(w.CCWindConditions, "15 kph from NW"); // gust N/A reads as no gust
     EXPECT_EQ(w.CCWindDirectionD, "310°");
     EXPECT_EQ(w.CCDewPoint, "-8°C");
+    EXPECT_EQ(w.CCBarometerConditions, "1021.0 mb and rising");
     EXPECT_EQ(w.CCUVConditions, "1(Low)");
     EXPECT_EQ(w.ObservationStation, "Weather Observation Station: Montreal, Canada");
     EXPECT_EQ(w.ForecastLastUpdate, "Time of Last Station Update: 12/14/26 7:08 AM EST");

@@ -9,6 +9,7 @@
 #include "services/ServiceSettings.h"
 #include "settings/ZRSettings.h"
 #include "weather/WeatherModel.h"
+#include "weather/WeatherParsers.h"
 #include "weather/WeatherProviders.h"
 
 #include <ctime>
@@ -65,6 +66,7 @@ protected:
         WeatherData = TWeatherAPIRec{};
         WeatherRefreshPending = WeatherDownloadPending = false;
         WeatherXMLDoc.reset();
+        ClearWeatherCompanyDayPartStoreForTesting();
         TSettingsEnvironment machine;
         machine.monitorCount = [] {
             return 1;
