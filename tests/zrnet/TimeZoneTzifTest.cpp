@@ -1,9 +1,13 @@
 // TZif decoding: what each version carries, and files rejected by kind of defect.
 
 #include "zrnet/TimeZoneTestSupport.h"
+#include "zrnet/tz/TimeZone.h"
+#include "zrnet/tz/TzdbBundle.h"
 #include "zrnet/tz/TzifReader.h"
+#include "zrnet/tz/ZoneProvider.h"
 
 #include <gtest/gtest.h>
+#include <random>
 
 namespace zonara::net::tz {
 namespace {
@@ -120,6 +124,41 @@ TEST(TimeZoneTzif, EveryTruncationOfAValidFileFailsCleanly) {
         TzifData data;
         EXPECT_FALSE(parseTzif({bytes.data(), size}, data).ok) << "size " << size;
     }
+}
+
+} // namespace
+} // namespace zonara::net::tz
+
+namespace zonara::net::tz {
+namespace {
+
+// Randomly damaged real files either fail to decode or give a zone that answers every
+// query; run under the sanitizers this finds out-of-bounds reads and endless loops.
+TEST(TimeZoneTzif, RandomDamageIsRejectedOrHarmless) {
+    const auto provider = ZoneProvider::builtIn();
+    const auto original = provider->bundle().zoneData("Australia/Lord_Howe");
+    ASSERT_TRUE(original);
+    std::mt19937 random(20261214);
+    int decoded = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::vector<uint8_t> bytes(original->begin(), original->end());
+        const int flips = 1 + static_cast<int>(random() % 4);
+        for (int i = 0; i < flips; ++i)
+            bytes[random() % bytes.size()] = static_cast<uint8_t>(random());
+        if (random() % 8 == 0)
+            bytes.resize(random() % bytes.size());
+        const auto zone = TimeZone::fromTzifBytes("Fuzz/Zone", bytes.data(), bytes.size());
+        if (!zone)
+            continue;
+        ++decoded;
+        for (int64_t t : {int64_t{INT64_MIN}, utc(1900, 1, 1), utc(2024, 6, 1), utc(2100, 1, 1),
+                          int64_t{INT64_MAX}}) {
+            zone->intervalAt(t);
+            zone->mapLocalLeniently(t);
+        }
+        EXPECT_LT(zone->intervalsOverlapping(utc(2020, 1, 1), utc(2030, 1, 1)).size(), 1000u);
+    }
+    EXPECT_GT(decoded, 0); // some damage (in abbreviations, say) still decodes
 }
 
 } // namespace
