@@ -101,7 +101,8 @@ TEST_F(UtilInternetProbe, UnreachableGivesFalseWithinTimeout) {
 
 // ---- IsTaskbarAvailable ----------------------------------------------------------------
 
-// An X server of the test's own, on a display number it picks itself.
+// An X server of the test's own, on a display number it picks itself. Without -noreset it
+// resets when its last client leaves and refuses connections meanwhile.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
@@ -109,8 +110,8 @@ public:
         if (::pipe(pipeFds) != 0)
             return;
         const std::string fd = std::to_string(pipeFds[1]);
-        const char* argv[] = {"Xvfb",    "-displayfd", fd.c_str(),   "-nolisten", "tcp",
-                              "-screen", "0",          "320x240x24", nullptr};
+        const char* argv[] = {"Xvfb",     "-displayfd", fd.c_str(), "-nolisten",  "tcp",
+                              "-noreset", "-screen",    "0",        "320x240x24", nullptr};
         if (::posix_spawnp(&m_pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) !=
             0)
             m_pid = 0;
