@@ -28,7 +28,8 @@ struct TzifSpec {
     std::string footer;
 };
 
-// A well-formed TZif file for the spec (32-bit block with the transitions that fit).
+// A well-formed TZif file of these types and transitions (the 32-bit block holds the
+// transitions that fit).
 std::vector<uint8_t> buildTzif(const TzifSpec& spec);
 
 // Unix seconds of a UTC date-time.
