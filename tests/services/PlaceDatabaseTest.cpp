@@ -335,6 +335,36 @@ TEST_F(PlaceDatabaseLoad, DamagedFileEndsWithOffsetInTheMessage) {
     EXPECT_TRUE(PlaceList.empty());
 }
 
+// Through the real library: UTCOffset is the standard offset whatever the season.
+TEST_F(PlaceDatabaseLoad, ZoneOffsetsComeFromTheTimeZoneLibrary) {
+    struct Case {
+        const char* zone;
+        double standard, saving;
+    };
+    const Case cases[] = {{"Europe/Paris", 1, 1},        {"Asia/Tokyo", 9, 0},
+                          {"Australia/Sydney", 10, 1},   {"Asia/Kolkata", 5.5, 0},
+                          {"America/St_Johns", -3.5, 1}, {"Etc/UTC", 0, 0}};
+    DbWriter writer;
+    writer.header().int32(int32_t(std::size(cases)));
+    for (const Case& c : cases)
+        writer.place(1, 5, "XX", c.zone, "", 0, 0, 99, 99, c.zone);
+    writer.int32(0);
+    const std::string path = write(writer);
+    std::vector<platform::MessageRequest> messages;
+    platform::ScopedMessageSinkForTesting sink([&](const platform::MessageRequest& request) {
+        messages.push_back(request);
+        return platform::MessageResult::Ok;
+    });
+    LoadPlaceDatabase(path);
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(PlaceList.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].zone);
+        EXPECT_DOUBLE_EQ(PlaceList[i].UTCOffset, cases[i].standard);
+        EXPECT_DOUBLE_EQ(PlaceList[i].DSTOffset, cases[i].saving);
+    }
+}
+
 TEST_F(PlaceDatabaseLoad, GoodFileFillsTheListsAndLookupsSelectRecords) {
     DbWriter writer;
     writer.header().int32(2);
