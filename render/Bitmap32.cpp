@@ -1,0 +1,214 @@
+#include "render/Bitmap32.h"
+
+#include <algorithm>
+
+namespace zonara {
+
+namespace {
+
+// x * y / 255 rounded, exact for 0..255 operands.
+inline uint32_t Mul255(uint32_t x, uint32_t y) {
+    const uint32_t t = x * y + 128;
+    return (t + (t >> 8)) >> 8;
+}
+
+inline uint32_t Lerp(uint32_t from, uint32_t to, uint32_t weight) {
+    return Mul255(to, weight) + Mul255(from, 255 - weight);
+}
+
+struct TClip {
+    int srcX, srcY, dstX, dstY, width, height;
+};
+
+// Clips a w x h block placed at (x, y) against a target of tw x th; width 0 when nothing shows.
+TClip ClipBlock(int w, int h, int x, int y, int tw, int th) {
+    TClip c{0, 0, x, y, w, h};
+    if (x < 0) {
+        c.srcX = -x;
+        c.width += x;
+        c.dstX = 0;
+    }
+    if (y < 0) {
+        c.srcY = -y;
+        c.height += y;
+        c.dstY = 0;
+    }
+    c.width = std::min(c.width, tw - c.dstX);
+    c.height = std::min(c.height, th - c.dstY);
+    if (c.width <= 0 || c.height <= 0)
+        c.width = c.height = 0;
+    return c;
+}
+
+struct TAxisTable {
+    std::vector<int> i0, i1;
+    std::vector<uint32_t> f; // weight of i1, 0..256
+};
+
+TAxisTable AxisTable(int srcSize, int dstSize) {
+    TAxisTable t;
+    t.i0.resize(dstSize);
+    t.i1.resize(dstSize);
+    t.f.resize(dstSize);
+    const double scale = double(srcSize) / dstSize;
+    for (int i = 0; i < dstSize; ++i) {
+        const double pos = std::clamp((i + 0.5) * scale - 0.5, 0.0, double(srcSize - 1));
+        const int p0 = static_cast<int>(pos);
+        t.i0[i] = p0;
+        t.i1[i] = std::min(p0 + 1, srcSize - 1);
+        t.f[i] = static_cast<uint32_t>((pos - p0) * 256.0 + 0.5);
+    }
+    return t;
+}
+
+inline uint32_t Channel(TColor32 c, int shift) {
+    return (c >> shift) & 0xFF;
+}
+
+} // namespace
+
+TColor32 BlendPixel(TColor32 src, TColor32 dst, uint32_t weight) {
+    const uint32_t a = Mul255(AlphaOf(src), weight);
+    if (a == 0)
+        return dst;
+    if (a == 255)
+        return src | 0xFF000000u;
+    return (Lerp(Channel(dst, 24), 255, a) << 24) |
+           (Lerp(Channel(dst, 16), Channel(src, 16), a) << 16) |
+           (Lerp(Channel(dst, 8), Channel(src, 8), a) << 8) |
+           Lerp(Channel(dst, 0), Channel(src, 0), a);
+}
+
+TColor32 MergePixel(TColor32 src, TColor32 dst, uint32_t weight) {
+    const uint32_t fa = Mul255(AlphaOf(src), weight);
+    if (fa == 0)
+        return dst;
+    const uint32_t ba = AlphaOf(dst);
+    if (fa == 255 || ba == 0)
+        return (src & 0x00FFFFFFu) | (fa << 24);
+    // Result alpha and each colour as the alpha-weighted mean of source and backdrop.
+    const uint32_t ra = fa + Mul255(ba, 255 - fa);
+    const uint32_t bw = Mul255(ba, 255 - fa);
+    auto mix = [&](int shift) {
+        return (Channel(src, shift) * fa + Channel(dst, shift) * bw + ra / 2) / ra;
+    };
+    return (ra << 24) | (mix(16) << 16) | (mix(8) << 8) | mix(0);
+}
+
+TBitmap32::TBitmap32(int width, int height, TColor32 fill) {
+    setSize(width, height);
+    clear(fill);
+}
+
+void TBitmap32::setSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == m_width && height == m_height)
+        return;
+    m_width = width;
+    m_height = height;
+    m_pixels.resize(static_cast<size_t>(width) * height);
+}
+
+void TBitmap32::clear(TColor32 color) {
+    std::fill(m_pixels.begin(), m_pixels.end(), color);
+}
+
+TColor32 TBitmap32::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return 0;
+    return scanLine(y)[x];
+}
+
+void TBitmap32::setPixel(int x, int y, TColor32 color) {
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return;
+    scanLine(y)[x] = color;
+}
+
+void TBitmap32::drawTo(TBitmap32& target, int x, int y) const {
+    const TClip c = ClipBlock(m_width, m_height, x, y, target.width(), target.height());
+    if (c.width == 0)
+        return;
+    const bool opaque = m_drawMode == TDrawMode::dmOpaque;
+    const bool merge = m_combineMode == TCombineMode::cmMerge;
+    const uint32_t weight = m_masterAlpha;
+    for (int row = 0; row < c.height; ++row) {
+        const TColor32* s = scanLine(c.srcY + row) + c.srcX;
+        TColor32* d = target.scanLine(c.dstY + row) + c.dstX;
+        if (opaque && weight == 255) {
+            std::copy(s, s + c.width, d);
+        } else if (opaque) {
+            for (int i = 0; i < c.width; ++i)
+                d[i] = BlendPixel(s[i] | 0xFF000000u, d[i], weight);
+        } else if (merge) {
+            for (int i = 0; i < c.width; ++i)
+                d[i] = MergePixel(s[i], d[i], weight);
+        } else {
+            for (int i = 0; i < c.width; ++i)
+                d[i] = BlendPixel(s[i], d[i], weight);
+        }
+    }
+}
+
+void TBitmap32::drawTo(TBitmap32& target, const TRect& rect) const {
+    if (rect.width() <= 0 || rect.height() <= 0 || empty())
+        return;
+    if (rect.width() == m_width && rect.height() == m_height) {
+        drawTo(target, rect.left, rect.top);
+        return;
+    }
+    TBitmap32 stretched(rect.width(), rect.height());
+    StretchBilinear(*this, stretched);
+    stretched.setMasterAlpha(m_masterAlpha);
+    stretched.setDrawMode(m_drawMode);
+    stretched.setCombineMode(m_combineMode);
+    stretched.drawTo(target, rect.left, rect.top);
+}
+
+void TBitmap32::rollHorizontal(int dx) {
+    if (m_width == 0)
+        return;
+    const int shift = ((dx % m_width) + m_width) % m_width;
+    if (shift == 0)
+        return;
+    for (int y = 0; y < m_height; ++y) {
+        TColor32* row = scanLine(y);
+        std::rotate(row, row + (m_width - shift), row + m_width);
+    }
+}
+
+QImage TBitmap32::image() {
+    return QImage(reinterpret_cast<uchar*>(m_pixels.data()), m_width, m_height,
+                  m_width * int(sizeof(TColor32)), QImage::Format_ARGB32);
+}
+
+void StretchBilinear(const TBitmap32& src, TBitmap32& dst) {
+    if (src.empty() || dst.empty())
+        return;
+    const TAxisTable cols = AxisTable(src.width(), dst.width());
+    const TAxisTable rows = AxisTable(src.height(), dst.height());
+    const int w = dst.width();
+    for (int y = 0; y < dst.height(); ++y) {
+        const TColor32* r0 = src.scanLine(rows.i0[y]);
+        const TColor32* r1 = src.scanLine(rows.i1[y]);
+        const uint32_t fy = rows.f[y];
+        TColor32* out = dst.scanLine(y);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t fx = cols.f[x];
+            const TColor32 p00 = r0[cols.i0[x]], p01 = r0[cols.i1[x]];
+            const TColor32 p10 = r1[cols.i0[x]], p11 = r1[cols.i1[x]];
+            // Two channels at a time: 0x00FF00FF lanes leave 8 spare bits for the weights.
+            auto lanes = [&](uint32_t mask, int shift) {
+                const uint32_t a = (p00 >> shift) & mask, b = (p01 >> shift) & mask;
+                const uint32_t c = (p10 >> shift) & mask, d = (p11 >> shift) & mask;
+                const uint32_t top = ((a * (256 - fx) + b * fx) >> 8) & mask;
+                const uint32_t bottom = ((c * (256 - fx) + d * fx) >> 8) & mask;
+                return (((top * (256 - fy) + bottom * fy) >> 8) & mask) << shift;
+            };
+            out[x] = lanes(0x00FF00FFu, 0) | lanes(0x00FF00FFu, 8);
+        }
+    }
+}
+
+} // namespace zonara

@@ -1,0 +1,105 @@
+#pragma once
+// TBitmap32: a 32-bit ARGB off-screen bitmap (0xAARRGGBB, straight alpha, rows top-down,
+// no padding) with the blend modes, master alpha, stretch and roll the panels and the map
+// need. Shapes and text go through QPainter on image(), a QImage view of the same pixels.
+
+#include <QImage>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zonara {
+
+using TColor32 = uint32_t;
+
+constexpr uint8_t AlphaOf(TColor32 c) {
+    return static_cast<uint8_t>(c >> 24);
+}
+constexpr uint8_t RedOf(TColor32 c) {
+    return static_cast<uint8_t>(c >> 16);
+}
+constexpr uint8_t GreenOf(TColor32 c) {
+    return static_cast<uint8_t>(c >> 8);
+}
+constexpr uint8_t BlueOf(TColor32 c) {
+    return static_cast<uint8_t>(c);
+}
+constexpr TColor32 Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 0xFF) {
+    return (TColor32(a) << 24) | (TColor32(r) << 16) | (TColor32(g) << 8) | TColor32(b);
+}
+
+// How a bitmap is put onto another: copied, or blended by its pixels' alpha.
+enum class TDrawMode : uint8_t { dmOpaque, dmBlend };
+// Blend: the colour moves toward the source by its alpha and the target's alpha toward 255
+// (an opaque target stays opaque). Merge: straight-alpha "over", for translucent targets.
+enum class TCombineMode : uint8_t { cmBlend, cmMerge };
+
+// Source-over of one pixel with an extra weight (0..255) applied to the source alpha.
+TColor32 BlendPixel(TColor32 src, TColor32 dst, uint32_t weight);
+TColor32 MergePixel(TColor32 src, TColor32 dst, uint32_t weight);
+
+struct TRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool operator==(const TRect&) const = default;
+};
+
+class TBitmap32 {
+public:
+    TBitmap32() = default;
+    TBitmap32(int width, int height, TColor32 fill = 0);
+
+    // Resizes when the size differs (contents then undefined), keeping the buffer otherwise.
+    // Negative sizes count as 0.
+    void setSize(int width, int height);
+    void clear(TColor32 color);
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    bool empty() const { return m_width == 0 || m_height == 0; }
+
+    TColor32* scanLine(int y) { return m_pixels.data() + static_cast<size_t>(y) * m_width; }
+    const TColor32* scanLine(int y) const {
+        return m_pixels.data() + static_cast<size_t>(y) * m_width;
+    }
+    std::span<TColor32> pixels() { return m_pixels; }
+    std::span<const TColor32> pixels() const { return m_pixels; }
+    // Bounds-checked access: outside the bitmap reads 0 and writes nothing.
+    TColor32 pixel(int x, int y) const;
+    void setPixel(int x, int y, TColor32 color);
+
+    // Opacity (0..255) applied to every pixel when this bitmap is drawn onto another.
+    uint8_t masterAlpha() const { return m_masterAlpha; }
+    void setMasterAlpha(uint8_t alpha) { m_masterAlpha = alpha; }
+    TDrawMode drawMode() const { return m_drawMode; }
+    void setDrawMode(TDrawMode mode) { m_drawMode = mode; }
+    TCombineMode combineMode() const { return m_combineMode; }
+    void setCombineMode(TCombineMode mode) { m_combineMode = mode; }
+
+    // Draws this bitmap with its top-left at (x, y) of target, clipped to the target, by
+    // this bitmap's draw and combine modes and master alpha.
+    void drawTo(TBitmap32& target, int x, int y) const;
+    // Bilinear stretch of this bitmap into rect of target (clipped), then combined as drawTo.
+    void drawTo(TBitmap32& target, const TRect& rect) const;
+
+    // Moves every row right by dx pixels (left when negative), columns wrapping around.
+    void rollHorizontal(int dx);
+
+    // A QImage over this bitmap's pixels (Format_ARGB32). Valid until the next setSize.
+    QImage image();
+
+private:
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<TColor32> m_pixels;
+    uint8_t m_masterAlpha = 0xFF;
+    TDrawMode m_drawMode = TDrawMode::dmOpaque;
+    TCombineMode m_combineMode = TCombineMode::cmBlend;
+};
+
+// Bilinear stretch of src (whole) into a dst-sized buffer: dst(x, y) samples src at
+// ((x + 0.5) * srcW / dstW - 0.5, likewise y), clamped at the edges. dst keeps its size.
+void StretchBilinear(const TBitmap32& src, TBitmap32& dst);
+
+} // namespace zonara

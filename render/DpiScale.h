@@ -1,0 +1,17 @@
+#pragma once
+// Screen pixels per inch and the scaling every panel applies to its sizes.
+
+namespace zonara {
+
+// Logical ppi of the primary screen (96 at 100 %); 96 without a GUI application.
+int ScreenPpi();
+
+// n * ppi / 96 and n * 96 / ppi, rounded half away from zero (the multiply-divide rule).
+int ScaleByDpi(int n, int ppi = ScreenPpi());
+int UnscaleByDpi(int n, int ppi = ScreenPpi());
+// Round(n * ppi * factor / 96), round half to even.
+int ScaleByDpiFactor(int n, double factor, int ppi = ScreenPpi());
+// a * b / c rounded half away from zero; 0 when c is 0.
+int MulDiv(int a, int b, int c);
+
+} // namespace zonara
