@@ -58,9 +58,12 @@ bool UpdateWeatherXML(const TSettings& settings);
 // Runs FWeatherAPI's parser; Parsed := it returned. Never throws.
 void ParseWeather(const TSettings& settings);
 
-// Downloads URL1 (and URL2 when not empty) into the cache; on failure falls back to the
-// existing cache as described in the header comment of the .cpp. errorText gets the
-// reason of a failure ("" otherwise).
+// Downloads URL1 (and URL2 when not empty; spaces become "+") and, when every request
+// answered 200 with a well-formed document, replaces the cache and parses it. On failure the
+// existing cache is re-stamped to FWeatherUpdateInterval - 1 minutes old (so the next attempt
+// comes a minute later) and parsed when that age is at most two hours; without a cache the
+// result is true with WeatherCacheTime 0 and Parsed false ("no data"). errorText gets the
+// reason of a failure ("" otherwise). Never throws.
 bool FetchWeatherJSON(const TSettings& settings, const std::string& url1, const std::string& url2,
                       std::string& errorText);
 bool FetchWeatherXML(const TSettings& settings, const std::string& url1, const std::string& url2,
