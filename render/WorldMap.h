@@ -1,0 +1,88 @@
+#pragma once
+// The map layer of every frame: the day image, clouds, the night side (city lights or a
+// tint) with a gradual or sharp terminator, world lines, the centre roll and the sun and
+// moon icons. Decoded and stretched images are kept between frames and rebuilt only when
+// the map size or a source image changes; a frame then costs a few passes over memory.
+
+#include "astro/SunShading.h"
+#include "render/Bitmap32.h"
+#include "settings/ZRSettings.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace zonara {
+
+struct TMapGeometry {
+    int W = 0, H = 0;   // composite size (margins taken off when they apply)
+    int top = 0;        // rows of the black band above (and below) the map
+    int Hm = 0;         // map rows: H - 2 * top
+    int cx = 0, cy = 0; // W div 2, H div 2
+    int rs = 0;         // sun radius, pixels
+    int rm = 0;         // moon radius, pixels
+    int moonSize = 0;   // min(2 * rm, 125)
+    int g = 0;          // tropic row offset from cy
+    int lonToX(double lon) const { return static_cast<int>(W * lon / 360.0); }
+    int latToY(double lat) const { return static_cast<int>(Hm * lat / 180.0); }
+};
+
+TMapGeometry ComputeMapGeometry(int targetWidth, int targetHeight, const TSettings& settings,
+                                int ppi);
+
+// Map-width fraction of the centre of whole-hour UTC offset k, -12..12 (clamped).
+double ZoneCentreFraction(int k);
+
+struct TCentreInputs {
+    int centreIdx = 0;         // FMapCenterIdx
+    int customZone = 0;        // FMapCenterZon
+    int homeBiasMinutes = 0;   // positive west; no source yet, 0
+    double selectedOffset = 0; // hours; no source yet, 0
+    int sunColumn = 0;         // xs
+    double riseFraction = 0;   // Frac of today's sunrise at 0/0, day fraction
+    double setFraction = 0;
+};
+
+// Horizontal shift f in pixels (positive moves the picture right) of a centre option.
+int MapCentreShift(const TMapGeometry& g, const TCentreInputs& in);
+
+class TWorldMap {
+public:
+    // Loads EarthMapD.jpg and EarthMapN.jpg of dataDir (ending in "/") and the cloud layers
+    // when Clouds.jpg exists there (or cloudsPath when given). Raises std::runtime_error when
+    // a map image is missing or unreadable.
+    void loadMapImages(const std::string& dataDir, const std::string& cloudsPath = {});
+    // Rebuilds the cloud layers from the clouds file; keeps the old ones when it is missing.
+    void prepareCloudLayers();
+    void freeMapImages();
+    bool hasClouds() const { return !m_dayClouds.empty(); }
+
+    // Composes the map for the UTC instant and draws it onto target. Raises
+    // std::runtime_error for a missing icon archive or entry.
+    void drawWorldMap(TBitmap32& target, bool preview, const TSettings& settings, double utc,
+                      int ppi);
+
+    const TMapGeometry& geometry() const { return m_geometry; }
+
+private:
+    void refreshStretched(const TMapGeometry& g);
+    void shadeNightLights(const TMapGeometry& g);
+    void shadeTinted(const TMapGeometry& g, TColor32 tint);
+    void drawLines(const TMapGeometry& g);
+    void drawIcon(const std::vector<uint8_t>& png, int x, int y, int size, bool rotate);
+
+    std::string m_dataDir;
+    std::string m_cloudsPath;
+    TBitmap32 m_dayMap, m_nightMap, m_dayClouds, m_nightClouds;
+    unsigned m_cloudsVersion = 0;
+    // Stretched to the map rectangle; rebuilt when the size or the clouds change.
+    TBitmap32 m_dayStretched, m_nightStretched, m_dayCloudsStretched, m_nightCloudsStretched;
+    int m_stretchW = -1, m_stretchHm = -1;
+    unsigned m_stretchedCloudsVersion = ~0u;
+    TBitmap32 m_composite, m_nightLayer;
+    TSunShading m_shading;
+    std::vector<uint8_t> m_alphaRow;
+    TMapGeometry m_geometry;
+};
+
+} // namespace zonara

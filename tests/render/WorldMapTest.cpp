@@ -1,0 +1,203 @@
+#include "render/WorldMap.h"
+
+#include "RenderTestSupport.h"
+
+#include <QImage>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace zonara {
+namespace {
+
+double DateValue(int y, int m, int d, double hours) {
+    using namespace std::chrono;
+    const auto days = sys_days{year{y} / m / d} - sys_days{year{1899} / 12 / 30};
+    return days.count() + hours / 24.0;
+}
+
+class WorldMapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zrmap-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
+        m_dataDir = (m_root / "maps").string() + "/";
+        std::filesystem::create_directories(m_dataDir);
+        // Flat maps make day and night pixels easy to tell apart.
+        writeJpeg("EarthMapD.jpg", qRgb(40, 200, 90));
+        writeJpeg("EarthMapN.jpg", qRgb(20, 20, 20));
+        for (const char* archive : {"Images.Moon", "Images.Weather.Colour2"})
+            std::filesystem::copy_file(std::string(ZONARA_SOURCE_DIR "/data/") + archive,
+                                       m_dataDir + archive);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    void writeJpeg(const std::string& name, QRgb colour) {
+        QImage img(256, 128, QImage::Format_RGB32);
+        img.fill(colour);
+        ASSERT_TRUE(img.save(QString::fromStdString(m_dataDir + name), "JPG", 95));
+    }
+    std::filesystem::path m_root;
+    std::string m_dataDir;
+};
+
+bool IsDay(TColor32 c) {
+    return GreenOf(c) > 150 && RedOf(c) < 90;
+}
+bool IsNight(TColor32 c) {
+    return GreenOf(c) < 40 && RedOf(c) < 40;
+}
+
+TEST(MapGeometry, LetterboxBandsOnlyWhenNotFitted) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FMapFitToScreen = false;
+    TMapGeometry g = ComputeMapGeometry(1920, 1080, s, 96);
+    EXPECT_EQ(g.top, 60);
+    EXPECT_EQ(g.Hm, 960);
+    g = ComputeMapGeometry(3000, 1000, s, 96);
+    EXPECT_EQ(g.top, 0) << "wider than 2:1 gets no negative band";
+    s.FMapFitToScreen = true;
+    EXPECT_EQ(ComputeMapGeometry(1920, 1080, s, 96).top, 0);
+
+    s.FApplyMargins = true;
+    s.FLMargin = 10;
+    s.FRMargin = 20;
+    s.FTMargin = 5;
+    s.FBMargin = 15;
+    g = ComputeMapGeometry(1920, 1080, s, 96);
+    EXPECT_EQ(g.W, 1890);
+    EXPECT_EQ(g.H, 1060);
+
+    s.FMoonRadius = 80;
+    s.FTimePanelsScaleFactor = 1.0;
+    g = ComputeMapGeometry(1920, 1080, s, 96);
+    EXPECT_EQ(g.rm, 80);
+    EXPECT_EQ(g.moonSize, 125);
+}
+
+TEST(MapGeometry, CentreShifts) {
+    TMapGeometry g;
+    g.W = 1000;
+    g.cx = 500;
+    g.rs = 25;
+    struct Row {
+        const char* name;
+        int idx, zone, sunColumn;
+        int expected;
+    };
+    const Row rows[] = {
+        {"Standard", 0, 0, 0, 0},
+        {"Americas", 1, 0, 0, 250},
+        {"Europe & Africa", 2, 0, 0, -50},
+        {"Asia", 3, 0, 0, -250},
+        {"Custom -5", 10, -5, 0, 208},
+        {"Custom +12", 10, 12, 0, 500 - 980},
+        {"Noon", 6, 0, 300, 500 + 25 - 300},
+        {"Midnight, sun near the left edge", 7, 0, 10, 1000 + 25 - 10},
+        {"unknown index", 42, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TCentreInputs in;
+        in.centreIdx = r.idx;
+        in.customZone = r.zone;
+        in.sunColumn = r.sunColumn;
+        EXPECT_EQ(MapCentreShift(g, in), r.expected);
+    }
+}
+
+TEST_F(WorldMapTest, SolsticeNoonLightsTheArcticAndDarkensAntarctica) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = true;
+    s.FNightShadowStyle = 0;
+    s.FPaintSunPos = false;
+    s.FPaintMoonPos = false;
+    s.FMapFitToScreen = true;
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    TBitmap32 frame(720, 360);
+    map.drawWorldMap(frame, false, s, DateValue(2026, 6, 21, 12.0), 96);
+
+    EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "sub-solar point near 0 E, 23.4 N";
+    EXPECT_TRUE(IsNight(frame.pixel(5, 180))) << "180 degrees on the equator";
+    for (int x = 0; x < 720; x += 60) {
+        EXPECT_TRUE(IsDay(frame.pixel(x, 5))) << "arctic column " << x;
+        EXPECT_TRUE(IsNight(frame.pixel(x, 354))) << "antarctic column " << x;
+    }
+}
+
+TEST_F(WorldMapTest, CentreRollMovesTheSunAndIconsWrap) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = true;
+    s.FPaintSunPos = true;
+    s.FPaintMoonPos = false;
+    s.FMapFitToScreen = true;
+    s.FSunRadius = 25;
+    s.FTimePanelsScaleFactor = 1.0;
+    s.FMapCenterIdx = 1; // Americas: +W/4
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    TBitmap32 frame(720, 360);
+    map.drawWorldMap(frame, false, s, DateValue(2026, 3, 20, 12.0), 96);
+    EXPECT_TRUE(IsDay(frame.pixel(360 + 180, 250))) << "noon meridian moved right by W/4";
+    EXPECT_TRUE(IsNight(frame.pixel(360 - 180 + 5, 250)));
+
+    // Sun over 180 degrees: the icon straddles the edges and shows at both.
+    s.FMapCenterIdx = 0;
+    TBitmap32 edge(720, 360);
+    map.drawWorldMap(edge, false, s, DateValue(2026, 3, 20, 0.0), 96);
+    TBitmap32 bare(720, 360);
+    s.FPaintSunPos = false;
+    map.drawWorldMap(bare, false, s, DateValue(2026, 3, 20, 0.0), 96);
+    EXPECT_NE(edge.pixel(2, 180), bare.pixel(2, 180)) << "icon at the left edge";
+    EXPECT_NE(edge.pixel(717, 180), bare.pixel(717, 180)) << "icon at the right edge";
+}
+
+TEST_F(WorldMapTest, SharpTerminatorIsNarrowerThanTheGradualOne) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = true;
+    s.FPaintSunPos = false;
+    s.FMapFitToScreen = true;
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    auto bandColumns = [&](bool gradual) {
+        s.FTerminatorZone = gradual;
+        TBitmap32 frame(1440, 720);
+        map.drawWorldMap(frame, false, s, DateValue(2026, 3, 20, 12.0), 96);
+        int band = 0;
+        for (int x = 0; x < 1440; ++x)
+            band += !IsDay(frame.pixel(x, 360)) && !IsNight(frame.pixel(x, 360));
+        return band;
+    };
+    const int gradual = bandColumns(true);
+    const int sharp = bandColumns(false);
+    EXPECT_GT(gradual, 20) << "7.5 degrees at 4 px per degree, both sides";
+    EXPECT_LE(sharp, 4);
+}
+
+TEST_F(WorldMapTest, TintedShadingAndPreviewLeaveOutIcons) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = true;
+    s.FNightShadowStyle = 1;
+    s.FShadowTrans = 128;
+    s.FShadowTint = 0x00000000;
+    s.FPaintSunPos = true;
+    s.FMapFitToScreen = true;
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    TBitmap32 frame(720, 360);
+    map.drawWorldMap(frame, true, s, DateValue(2026, 6, 21, 12.0), 96);
+    const TColor32 night = frame.pixel(5, 180);
+    EXPECT_NEAR(GreenOf(night), 100, 6) << "half-translucent black over the day map";
+    EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "no sun icon in preview";
+}
+
+} // namespace
+} // namespace zonara
