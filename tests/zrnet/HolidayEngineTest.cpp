@@ -215,7 +215,7 @@ TEST(HolidayQueries, EngineFailures) {
 }
 
 TEST(HolidayQueries, CountriesWithoutRuleSetsHaveNoHolidays) {
-    for (const CountryCode country : {CountryCode::FR, CountryCode::AD, CountryCode::AT}) {
+    for (const CountryCode country : {CountryCode::AQ, CountryCode::BV, CountryCode::HM}) {
         EXPECT_TRUE(DateSystem::GetPublicHolidays(2023, country).empty());
         EXPECT_FALSE(DateSystem::IsPublicHoliday(dateOf(2023, 1, 1), country));
     }

@@ -30,6 +30,178 @@ public:
     GermanyProvider();
 };
 
+// Europe.
+class AustriaProvider final : public RuleTableProvider {
+public:
+    AustriaProvider();
+};
+
+class SwitzerlandProvider final : public RuleTableProvider {
+public:
+    SwitzerlandProvider();
+};
+
+class SpainProvider final : public RuleTableProvider {
+public:
+    SpainProvider();
+};
+
+class PortugalProvider final : public RuleTableProvider {
+public:
+    PortugalProvider();
+};
+
+class FranceProvider final : public RuleTableProvider {
+public:
+    FranceProvider();
+};
+
+class ItalyProvider final : public RuleTableProvider {
+public:
+    ItalyProvider();
+};
+
+class NetherlandsProvider final : public RuleTableProvider {
+public:
+    NetherlandsProvider();
+};
+
+class BelgiumProvider final : public RuleTableProvider {
+public:
+    BelgiumProvider();
+};
+
+class PolandProvider final : public RuleTableProvider {
+public:
+    PolandProvider();
+};
+
+class SwedenProvider final : public RuleTableProvider {
+public:
+    SwedenProvider();
+};
+
+class NorwayProvider final : public RuleTableProvider {
+public:
+    NorwayProvider();
+};
+
+class DenmarkProvider final : public RuleTableProvider {
+public:
+    DenmarkProvider();
+};
+
+class FinlandProvider final : public RuleTableProvider {
+public:
+    FinlandProvider();
+};
+
+class AlandIslandsProvider final : public RuleTableProvider {
+public:
+    AlandIslandsProvider();
+};
+
+class IrelandProvider final : public RuleTableProvider {
+public:
+    IrelandProvider();
+};
+
+class LuxembourgProvider final : public RuleTableProvider {
+public:
+    LuxembourgProvider();
+};
+
+class LiechtensteinProvider final : public RuleTableProvider {
+public:
+    LiechtensteinProvider();
+};
+
+class CzechRepublicProvider final : public RuleTableProvider {
+public:
+    CzechRepublicProvider();
+};
+
+class HungaryProvider final : public RuleTableProvider {
+public:
+    HungaryProvider();
+};
+
+class SloveniaProvider final : public RuleTableProvider {
+public:
+    SloveniaProvider();
+};
+
+class EstoniaProvider final : public RuleTableProvider {
+public:
+    EstoniaProvider();
+};
+
+class LithuaniaProvider final : public RuleTableProvider {
+public:
+    LithuaniaProvider();
+};
+
+class IcelandProvider final : public RuleTableProvider {
+public:
+    IcelandProvider();
+};
+
+class MaltaProvider final : public RuleTableProvider {
+public:
+    MaltaProvider();
+};
+
+class MonacoProvider final : public RuleTableProvider {
+public:
+    MonacoProvider();
+};
+
+class SanMarinoProvider final : public RuleTableProvider {
+public:
+    SanMarinoProvider();
+};
+
+class AndorraProvider final : public RuleTableProvider {
+public:
+    AndorraProvider();
+};
+
+class GreeceProvider final : public RuleTableProvider {
+public:
+    GreeceProvider();
+};
+
+class CyprusProvider final : public RuleTableProvider {
+public:
+    CyprusProvider();
+};
+
+class RomaniaProvider final : public RuleTableProvider {
+public:
+    RomaniaProvider();
+};
+
+class BelarusProvider final : public RuleTableProvider {
+public:
+    BelarusProvider();
+};
+
+class MoldovaProvider final : public RuleTableProvider {
+public:
+    MoldovaProvider();
+};
+
+class RussianFederationProvider final : public RuleTableProvider {
+public:
+    RussianFederationProvider();
+};
+
+class SvalbardAndJanMayenProvider final : public RuleTableProvider {
+public:
+    SvalbardAndJanMayenProvider();
+};
+
+
 struct RuleSetEntry {
     CountryCode country;
     const IPublicHolidayProvider& (*provider)(); // created on first call, then shared

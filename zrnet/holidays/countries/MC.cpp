@@ -1,0 +1,31 @@
+// Monaco: the jours fériés légaux of Loi n° 798 of 18 February 1966; a holiday that falls on
+// a Sunday is kept on the Monday after (8 December on Sunday is kept on the 9th likewise).
+
+#include "zrnet/holidays/countries/RuleSets.h"
+
+namespace zonara::net::holidays {
+namespace {
+
+template <unsigned M, unsigned D>
+inline constexpr DateRule sundayToMonday = weekendMoved<on<M, D>, nullptr, &plusDays<1>>;
+
+constexpr HolidayRule kRules[] = {
+    {sundayToMonday<January, 1>, "Jour de l'An", "New Year's Day"},
+    {sundayToMonday<January, 27>, "Sainte Dévote", "Saint Devota's Day"},
+    {easter<1>, "Lundi de Pâques", "Easter Monday"},
+    {sundayToMonday<May, 1>, "Fête du Travail", "Labour Day"},
+    {easter<39>, "Ascension", "Ascension Day"},
+    {easter<50>, "Lundi de Pentecôte", "Whit Monday"},
+    {easter<60>, "Fête-Dieu", "Corpus Christi"},
+    {sundayToMonday<August, 15>, "Assomption", "Assumption Day"},
+    {sundayToMonday<November, 1>, "Toussaint", "All Saints' Day"},
+    {sundayToMonday<November, 19>, "Fête du Prince", "Prince's Day"},
+    {sundayToMonday<December, 8>, "Immaculée Conception", "Immaculate Conception"},
+    {sundayToMonday<December, 25>, "Noël", "Christmas Day"},
+};
+
+} // namespace
+
+MonacoProvider::MonacoProvider() : RuleTableProvider(CountryCode::MC, kRules, {}) {}
+
+} // namespace zonara::net::holidays
