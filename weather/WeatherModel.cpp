@@ -23,7 +23,9 @@ constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr",
 
 // Calendar fields of a date-time value, read as if it were UTC (no zone applied).
 std::tm fieldsOf(double dateTime) {
-    const double seconds = std::floor(DateTimeToUnix(dateTime) + 0.5e-3);
+    double seconds = std::floor(DateTimeToUnix(dateTime) + 0.5e-3);
+    if (!std::isfinite(seconds))
+        seconds = 0;
     const time_t t = static_cast<time_t>(
         std::clamp(seconds, -1.0e13, 1.0e13)); // keeps gmtime_r inside its year range
     std::tm fields{};
