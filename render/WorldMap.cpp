@@ -7,6 +7,7 @@
 #include "render/JpegFile.h"
 #include "render/PanelColors.h"
 #include "render/PngImage.h"
+#include "render/TimePanels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -237,7 +238,7 @@ void TWorldMap::drawIcon(const std::vector<uint8_t>& png, int x, int y, int size
 }
 
 void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s, double utc,
-                             int ppi) {
+                             int ppi, TTimePanelPainter* panels) {
     const TMapGeometry g = ComputeMapGeometry(target.width(), target.height(), s, ppi);
     m_geometry = g;
     if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || m_dayMap.empty())
@@ -309,6 +310,9 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         drawIcon(ExtractArchiveEntry(m_dataDir + "Images.Weather.Colour2", "32.png"), x, y,
                  2 * g.rs, false);
     }
+
+    if (!preview && panels != nullptr)
+        panels->drawAll(m_composite, PlaceTimePanels(g, f, panels->places(), s.PlacePosRec));
 
     m_composite.setDrawMode(TDrawMode::dmOpaque);
     m_composite.drawTo(target, s.FApplyMargins ? s.FLMargin : 0, s.FApplyMargins ? s.FTMargin : 0);

@@ -46,6 +46,8 @@ struct TCentreInputs {
 // Horizontal shift f in pixels (positive moves the picture right) of a centre option.
 int MapCentreShift(const TMapGeometry& g, const TCentreInputs& in);
 
+class TTimePanelPainter;
+
 class TWorldMap {
 public:
     // Loads EarthMapD.jpg and EarthMapN.jpg of dataDir (ending in "/") and the cloud layers
@@ -59,8 +61,9 @@ public:
 
     // Composes the map for the UTC instant and draws it onto target. Raises
     // std::runtime_error for a missing icon archive or entry.
+    // The time panels are drawn when panels is given (and not in preview).
     void drawWorldMap(TBitmap32& target, bool preview, const TSettings& settings, double utc,
-                      int ppi);
+                      int ppi, TTimePanelPainter* panels = nullptr);
 
     const TMapGeometry& geometry() const { return m_geometry; }
 

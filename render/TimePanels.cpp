@@ -1,0 +1,232 @@
+#include "render/TimePanels.h"
+
+#include "render/DpiScale.h"
+#include "render/PanelColors.h"
+#include "render/PanelText.h"
+#include "render/PngImage.h"
+#include "render/Shapes.h"
+#include "services/ZRNetInterface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+namespace zonara {
+
+namespace {
+
+constexpr std::array<TColor32, 8> kColorizeTable = {0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF00FFFF,
+                                                    0xFFFF00FF, 0xFFFF6600, 0xFFFFCCCC, 0xFFCC0000};
+constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+struct TCivil {
+    std::chrono::year_month_day date;
+    unsigned weekday; // 0 = Sunday
+    int minutes;      // of the day
+};
+
+TCivil CivilOf(double t) {
+    using namespace std::chrono;
+    const double whole = std::floor(t);
+    const sys_days day = sys_days{year{1899} / 12 / 30} + days{static_cast<int>(whole)};
+    int minutes = static_cast<int>(std::floor((t - whole) * 1440.0 + 1e-6));
+    minutes = std::min(minutes, 1439);
+    return {year_month_day{day}, weekday{day}.c_encoding(), minutes};
+}
+
+int WrapOnce(int x, int w) {
+    if (x >= w)
+        return x - w;
+    if (x < 0)
+        return x + w;
+    return x;
+}
+
+} // namespace
+
+TPlaceClock TPlaceClock::Net() {
+    return {NetTimeZoneLocalTime, NetIsDaylightSavingTime};
+}
+
+std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
+                                         std::span<const TPlaceRec> places,
+                                         const std::array<TPlacePosRec, 4>& posRecs) {
+    std::vector<TPanelEntry> entries;
+    for (const TPlacePosRec& slot : posRecs) {
+        if (slot.PlaceIdx < 1 || slot.PlaceIdx > static_cast<int>(places.size()))
+            continue;
+        const TPlaceRec& place = places[size_t(slot.PlaceIdx - 1)];
+        TPanelEntry e;
+        e.placeIdx = slot.PlaceIdx;
+        e.corner = slot.Corner;
+        e.px = WrapOnce(g.lonToX(place.Longitude) + g.cx + shift, g.W);
+        e.py = g.cy - g.latToY(place.Latitude);
+        e.ax = e.px;
+        e.ay = e.py;
+        if (slot.Corner < 1) {
+            e.ax += g.lonToX(slot.OffLon);
+            e.ay += g.latToY(slot.OffLat);
+        }
+        e.relocated = slot.Corner == 0 && (e.ax != e.px || e.ay != e.py);
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+std::string TimePanelDate(double t) {
+    const TCivil c = CivilOf(t);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s %s %u, %d", kDays[c.weekday],
+                  kMonths[unsigned(c.date.month()) - 1], unsigned(c.date.day()),
+                  int(c.date.year()));
+    return text;
+}
+
+std::string TimePanelTime(double t, bool time24) {
+    const TCivil c = CivilOf(t);
+    const int h = c.minutes / 60, m = c.minutes % 60;
+    char text[16];
+    if (time24)
+        std::snprintf(text, sizeof text, "%02d:%02d", h, m);
+    else
+        std::snprintf(text, sizeof text, "%02d:%02d %s", h % 12 == 0 ? 12 : h % 12, m,
+                      h < 12 ? "AM" : "PM");
+    return text;
+}
+
+TPoint PanelOrigin(const TPanelEntry& e, int w, int h) {
+    switch (e.corner) {
+    case 1:
+        return {e.px, e.py};
+    case 2:
+        return {e.px - w, e.py};
+    case 3:
+        return {e.px, e.py - h};
+    case 4:
+        return {e.px - w, e.py - h};
+    default:
+        return {e.ax, e.ay};
+    }
+}
+
+TTimePanelPainter::TTimePanelPainter(const TSettings& settings, std::span<const TPlaceRec> places,
+                                     std::span<const TCountryRec> countries, TPlaceClock clock,
+                                     int ppi)
+    : m_settings(settings), m_places(places), m_countries(countries), m_clock(std::move(clock)),
+      m_ppi(ppi) {}
+
+void TTimePanelPainter::drawAll(TBitmap32& composite, const std::vector<TPanelEntry>& entries) {
+    m_colorCounter = 0;
+    for (const TPanelEntry& e : entries)
+        drawPanel(composite, e);
+}
+
+void TTimePanelPainter::drawPanel(TBitmap32& composite, const TPanelEntry& e) {
+    const TSettings& s = m_settings;
+    const TPlaceRec& place = m_places[size_t(e.placeIdx - 1)];
+    const double t = m_clock.localTime(place.TimeZoneId);
+    const std::string name = PlaceDisplayName(place);
+    const std::string date = TimePanelDate(t);
+    const std::string time = TimePanelTime(t, s.FShowTime24);
+
+    const TPanelStyle style = ResolvePanelStyle(s, TPanelKind::TimePanels);
+    const TPanelFont font{style.fontName,
+                          static_cast<int>(std::nearbyint(s.FTimePanelsScaleFactor * 12)), false,
+                          false};
+    auto sc = [&](int n) {
+        return ScaleByDpiFactor(n, s.FTimePanelsScaleFactor, m_ppi);
+    };
+    const int w = std::max(PreciseTextWidth(date, font), PreciseTextWidth(name, font)) + sc(20);
+    const int h = PreciseTextHeight(name, font) + PreciseTextHeight(date, font) +
+                  PreciseTextHeight(time, font) + sc(4);
+    m_work.setSize(w, h);
+    m_work.clear(0);
+
+    const TPoint o = PanelOrigin(e, w, h);
+    const TRect R{o.x, o.y, o.x + w, o.y + h};
+    const TRect whole{0, 0, w, h};
+
+    const TCountryRec* country = nullptr;
+    if (s.FTimePanelsUseFlag)
+        for (const TCountryRec& c : m_countries)
+            if (c.ISO3166Code == place.ISO3166Code && c.FlagSize > 0 && !c.FlagBytes.empty()) {
+                country = &c;
+                break;
+            }
+    bool flagDrawn = false;
+    if (country != nullptr) {
+        try {
+            const size_t n = std::min(country->FlagBytes.size(), size_t(country->FlagSize));
+            const TPngImage flag = TPngImage::decode({country->FlagBytes.data(), n});
+            DrawRoundRectPanel(m_work, whole, 0xFF000000, 0xFF000000, 8, 1.25);
+            StretchPngOntoBitmap(flag, m_work, uint8_t(s.FTimePanelsTranslucency & 0xFF), true);
+            DrawRoundRectPanel(m_work, whole, 0x60000000, 0x60000000, 8, 1.25);
+            flagDrawn = true;
+        } catch (const std::exception&) {
+            // A damaged flag image falls back to the tinted background.
+            m_work.clear(0);
+        }
+    }
+    if (!flagDrawn) {
+        DrawRoundRectPanel(m_work, whole, style.outlineColor, style.fillColor, 8, 1.25);
+        m_work.setMasterAlpha(255);
+    }
+    m_work.setDrawMode(TDrawMode::dmBlend);
+    m_work.drawTo(composite, o.x, o.y);
+
+    const bool marked = e.relocated || e.corner > 0;
+    TColor32 c = style.outlineColor;
+    if (marked && s.FTimePanelsColorize)
+        c = kColorizeTable[size_t(m_colorCounter++ % 8)];
+
+    if (m_crosshair.empty())
+        LoadPngIntoBitmap("PANELCH", m_crosshair);
+    TBitmap32 cross = m_crosshair;
+    cross.setDrawMode(TDrawMode::dmBlend);
+    if (marked) {
+        for (TColor32& p : cross.pixels())
+            if ((p & 0x00FFFFFFu) == 0x00D0D0D0u)
+                p = (c & 0x00FFFFFFu) | 0xFF000000u;
+        if (e.corner == 0) {
+            auto towards = [](int p, int lo, int hi) {
+                return p < lo ? lo : p > hi ? hi : lo + (hi - lo) / 2;
+            };
+            const bool inside =
+                e.px >= R.left && e.px <= R.right && e.py >= R.top && e.py <= R.bottom;
+            const int ex = inside ? e.px : towards(e.px, R.left, R.right);
+            const int ey = inside ? e.py : towards(e.py, R.top, R.bottom);
+            {
+                QImage image = composite.image();
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                QPen pen(QColor::fromRgba(c));
+                pen.setWidthF(1.4);
+                painter.setPen(pen);
+                painter.drawLine(QPointF(e.px + 1, e.py), QPointF(ex + 1, ey));
+            }
+            cross.drawTo(composite, ex - 7, ey - 7);
+        }
+    }
+    cross.drawTo(composite, e.px - 7, e.py - 7);
+
+    DrawRoundRectOutline(composite, R, c, 8, 1.2);
+    if (m_clock.isDaylightSaving(place.TimeZoneId))
+        DrawPngNamedNatural("PANELDST", composite, R.left - 8, R.top - 8, false);
+
+    const TColor32 nameColor = SettingsColorToColor32(s.FTimePanelsNameColorT);
+    const TColor32 nameShadow = ShadowColorOf(s.FTimePanelsNameColorS);
+    DrawShadowTextInRect(composite, font, {R.left, R.top + 1, R.right, R.bottom + 1}, name,
+                         nameColor, nameShadow, haCenter, vaTop, true);
+    DrawShadowTextInRect(composite, font, {R.left, R.top - 1, R.right, R.bottom - 1}, date,
+                         SettingsColorToColor32(s.FTimePanelsTimeColorT),
+                         ShadowColorOf(s.FTimePanelsTimeColorS), haCenter, vaCenter, true);
+    DrawShadowTextInRect(composite, font, {R.left, R.top - 3, R.right, R.bottom - 3}, time,
+                         nameColor, nameShadow, haCenter, vaBottom, true);
+}
+
+} // namespace zonara

@@ -1,0 +1,66 @@
+#pragma once
+// The time panels on the map: for up to four places a panel with the place's name, date and
+// local time, a crosshair on the place, and (for moved panels) a leader line and colours.
+
+#include "render/Bitmap32.h"
+#include "render/PanelText.h"
+#include "render/WorldMap.h"
+#include "services/PlaceDatabase.h"
+#include "settings/ZRSettings.h"
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace zonara {
+
+struct TPanelEntry {
+    int placeIdx = 0; // 1-based
+    int corner = 0;
+    int px = 0, py = 0; // place point
+    int ax = 0, ay = 0; // anchor point
+    bool relocated = false;
+};
+
+// Where local times come from; the defaults ask ZRNet.
+struct TPlaceClock {
+    std::function<double(const std::string& zoneId)> localTime;
+    std::function<bool(const std::string& zoneId)> isDaylightSaving;
+    static TPlaceClock Net();
+};
+
+// One entry per slot whose PlaceIdx lies in 1..places.size(), in slot order.
+std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
+                                         std::span<const TPlaceRec> places,
+                                         const std::array<TPlacePosRec, 4>& posRecs);
+
+// "Sun Jun 21, 2026" and "09:15 PM" / "21:15" of a date-time value.
+std::string TimePanelDate(double t);
+std::string TimePanelTime(double t, bool time24);
+
+// Top-left corner of a w x h panel for an entry: by its corner, else at its anchor.
+TPoint PanelOrigin(const TPanelEntry& e, int w, int h);
+
+class TTimePanelPainter {
+public:
+    TTimePanelPainter(const TSettings& settings, std::span<const TPlaceRec> places,
+                      std::span<const TCountryRec> countries, TPlaceClock clock, int ppi);
+    // Draws every entry in order onto the composite; the colour counter restarts here.
+    void drawAll(TBitmap32& composite, const std::vector<TPanelEntry>& entries);
+    std::span<const TPlaceRec> places() const { return m_places; }
+
+private:
+    void drawPanel(TBitmap32& composite, const TPanelEntry& e);
+    const TSettings& m_settings;
+    std::span<const TPlaceRec> m_places;
+    std::span<const TCountryRec> m_countries;
+    TPlaceClock m_clock;
+    int m_ppi;
+    int m_colorCounter = 0;
+    TBitmap32 m_work;
+    TBitmap32 m_crosshair;
+};
+
+} // namespace zonara
