@@ -13,9 +13,9 @@ namespace {
 
 // The European countries that have a rule set.
 const char* const kCountries[] = {"AD", "AT", "AX", "BE", "BY", "CH", "CY", "CZ", "DK",
-                                  "EE", "ES", "FI", "FR", "GR", "HU", "IE", "IS", "IT",
-                                  "LI", "LT", "LU", "MC", "MD", "MT", "NL", "NO", "PL",
-                                  "PT", "RO", "RU", "SE", "SI", "SJ", "SM"};
+                                  "EE", "ES", "FI", "FR", "GR", "HR", "HU", "IE", "IS",
+                                  "IT", "LI", "LT", "LU", "MC", "MD", "MT", "NL", "NO",
+                                  "PL", "PT", "RO", "RU", "SE", "SI", "SJ", "SM"};
 
 // Those with a county map: country, number of counties, first line.
 struct CountyRow {

@@ -42,6 +42,7 @@ constexpr std::array kRuleSets{
     RuleSetEntry{FR, &shared<FranceProvider>},
     RuleSetEntry{GB, &shared<UnitedKingdomProvider>},
     RuleSetEntry{GR, &shared<GreeceProvider>},
+    RuleSetEntry{HR, &shared<CroatiaProvider>},
     RuleSetEntry{HU, &shared<HungaryProvider>},
     RuleSetEntry{IE, &shared<IrelandProvider>},
     RuleSetEntry{IS, &shared<IcelandProvider>},

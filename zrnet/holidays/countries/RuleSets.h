@@ -31,6 +31,11 @@ public:
 };
 
 // Europe.
+class CroatiaProvider final : public RuleTableProvider {
+public:
+    CroatiaProvider();
+};
+
 class AustriaProvider final : public RuleTableProvider {
 public:
     AustriaProvider();
@@ -200,7 +205,6 @@ class SvalbardAndJanMayenProvider final : public RuleTableProvider {
 public:
     SvalbardAndJanMayenProvider();
 };
-
 
 struct RuleSetEntry {
     CountryCode country;
