@@ -1,0 +1,28 @@
+#pragma once
+// Command line of zonara-render.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zonara::cli {
+
+struct TRenderOptions {
+    int width = 0, height = 0;
+    std::optional<double> at; // UTC date-time value; none: now
+    bool preview = false;
+    std::string clouds;
+    std::string output;
+    bool help = false;
+};
+
+// Parses the arguments (without the program name). On a bad argument returns nullopt and
+// sets error to a one-line message.
+std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
+                                                 std::string& error);
+// "2026-06-21T12:00:00Z" (seconds and Z optional) as a date-time value; nullopt when malformed.
+std::optional<double> ParseUtcInstant(const std::string& text);
+
+extern const char* const kRenderUsage;
+
+} // namespace zonara::cli

@@ -1,0 +1,101 @@
+// zonara-render: composes the saver's map layer (day and night maps, clouds, shading, lines,
+// sun, moon, time panels) for the user's settings and writes it as PNG or BMP.
+#include "astro/Sun.h"
+#include "render/DpiScale.h"
+#include "render/TimePanels.h"
+#include "render/WorldMap.h"
+#include "services/PlaceDatabase.h"
+#include "services/ZRGlobal.h"
+#include "settings/ZRSettings.h"
+#include "tools/zonara-render/RenderOptions.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+
+namespace {
+
+using namespace zonara;
+
+// Local civil time of a zone at a fixed instant from the system's zoneinfo: the library's
+// binding only answers for the present moment.
+struct TZoneAtInstant {
+    double utc;
+    std::tm at(const std::string& zone) const {
+        const char* old = std::getenv("TZ");
+        const std::string saved = old ? old : "";
+        setenv("TZ", zone.c_str(), 1);
+        tzset();
+        const std::time_t t = static_cast<std::time_t>(std::llround((utc - 25569.0) * 86400.0));
+        std::tm local{};
+        localtime_r(&t, &local);
+        if (old)
+            setenv("TZ", saved.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+        return local;
+    }
+    double localTime(const std::string& zone) const {
+        const std::tm l = at(zone);
+        using namespace std::chrono;
+        const year_month_day d{year{l.tm_year + 1900}, month{unsigned(l.tm_mon + 1)},
+                               day{unsigned(l.tm_mday)}};
+        return double((sys_days{d} - sys_days{year{1899} / 12 / 30}).count()) +
+               (l.tm_hour * 3600 + l.tm_min * 60 + l.tm_sec) / 86400.0;
+    }
+};
+
+int Render(const cli::TRenderOptions& o) {
+    TSettings settings(false);
+    const double utc = o.at ? *o.at : UtcNow();
+    const std::string dataDir = GetCommonDataPath();
+    TWorldMap map;
+    map.loadMapImages(dataDir, o.clouds);
+    LoadPlaceDatabase();
+
+    const TZoneAtInstant zones{utc};
+    TPlaceClock clock{[zones](const std::string& z) { return zones.localTime(z); },
+                      [zones](const std::string& z) {
+                          return zones.at(z).tm_isdst > 0;
+                      }};
+    TTimePanelPainter panels(settings, PlaceList, CountryList, clock, ScreenPpi());
+    TBitmap32 frame(o.width, o.height, 0xFF000000);
+    map.drawWorldMap(frame, o.preview, settings, utc, ScreenPpi(), &panels);
+
+    const QImage image = frame.image().convertToFormat(QImage::Format_RGB32);
+    if (!image.save(QString::fromStdString(o.output))) {
+        std::fprintf(stderr, "zonara-render: cannot write %s\n", o.output.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = zonara::cli::ParseRenderOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "zonara-render: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(zonara::cli::kRenderUsage, stdout);
+        return 0;
+    }
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+    try {
+        return Render(*options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zonara-render: %s\n", e.what());
+        return 1;
+    }
+}
