@@ -30,6 +30,74 @@ public:
     GermanyProvider();
 };
 
+// Americas, Africa, Asia and Oceania.
+
+class ArgentinaProvider final : public RuleTableProvider {
+public:
+    ArgentinaProvider();
+};
+
+class AustraliaProvider final : public RuleTableProvider {
+public:
+    AustraliaProvider();
+};
+
+class BrazilProvider final : public RuleTableProvider {
+public:
+    BrazilProvider();
+};
+
+class ChileProvider final : public RuleTableProvider {
+public:
+    ChileProvider();
+};
+
+class ColombiaProvider final : public RuleTableProvider {
+public:
+    ColombiaProvider();
+};
+
+class JamaicaProvider final : public RuleTableProvider {
+public:
+    JamaicaProvider();
+};
+
+// Japan adds substitute holidays and the days between two holidays to its table, so it
+// wraps a table provider rather than being one.
+class JapanProvider final : public IPublicHolidayProvider {
+public:
+    JapanProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class MexicoProvider final : public RuleTableProvider {
+public:
+    MexicoProvider();
+};
+
+class MozambiqueProvider final : public RuleTableProvider {
+public:
+    MozambiqueProvider();
+};
+
+class NewZealandProvider final : public RuleTableProvider {
+public:
+    NewZealandProvider();
+};
+
+class PeruProvider final : public RuleTableProvider {
+public:
+    PeruProvider();
+};
+
+class SouthAfricaProvider final : public RuleTableProvider {
+public:
+    SouthAfricaProvider();
+};
+
 // Europe.
 class CroatiaProvider final : public RuleTableProvider {
 public:
