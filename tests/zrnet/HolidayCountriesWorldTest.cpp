@@ -12,7 +12,7 @@ using namespace holiday_test;
 namespace {
 
 const char* const kCountries[] = {"AR", "AU", "BR", "CL", "CO", "JM",
-                                  "JP", "MX", "MZ", "NZ", "PE", "ZA"};
+                                  "JP", "MX", "MZ", "NZ", "PA", "PE", "ZA"};
 
 struct ExpectedDay {
     std::string country;

@@ -63,6 +63,7 @@ constexpr std::array kRuleSets{
     RuleSetEntry{NL, &shared<NetherlandsProvider>},
     RuleSetEntry{NO, &shared<NorwayProvider>},
     RuleSetEntry{NZ, &shared<NewZealandProvider>},
+    RuleSetEntry{PA, &shared<PanamaProvider>},
     RuleSetEntry{PE, &shared<PeruProvider>},
     RuleSetEntry{PL, &shared<PolandProvider>},
     RuleSetEntry{PT, &shared<PortugalProvider>},

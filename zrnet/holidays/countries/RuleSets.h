@@ -88,6 +88,11 @@ public:
     NewZealandProvider();
 };
 
+class PanamaProvider final : public RuleTableProvider {
+public:
+    PanamaProvider();
+};
+
 class PeruProvider final : public RuleTableProvider {
 public:
     PeruProvider();

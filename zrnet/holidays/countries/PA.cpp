@@ -1,0 +1,31 @@
+// Panama: días de fiesta o duelo nacional (Código de Trabajo, artículo 46); a holiday on a
+// Sunday is taken on the Monday after.
+
+#include "zrnet/holidays/countries/RuleSets.h"
+#include "zrnet/holidays/countries/WorldRules.h"
+
+namespace zonara::net::holidays {
+namespace {
+
+using namespace world;
+
+constexpr HolidayRule kRules[] = {
+    {sundayToMonday<on<January, 1>>, "Año Nuevo", "New Year's Day"},
+    {sundayToMonday<on<January, 9>>, "Día de los Mártires", "Martyrs' Day"},
+    {easter<-47>, "Martes de Carnaval", "Carnival Tuesday"},
+    {easter<-2>, "Viernes Santo", "Good Friday"},
+    {sundayToMonday<on<May, 1>>, "Día del Trabajador", "Labour Day"},
+    {sundayToMonday<on<November, 3>>, "Separación de Panamá de Colombia", "Separation Day"},
+    {sundayToMonday<on<November, 5>>, "Día de Colón", "Colón Day"},
+    {sundayToMonday<on<November, 10>>, "Primer Grito de Independencia de la Villa de Los Santos",
+     "First Cry of Independence"},
+    {sundayToMonday<on<November, 28>>, "Independencia de Panamá de España", "Independence Day"},
+    {sundayToMonday<on<December, 8>>, "Día de las Madres", "Mothers' Day"},
+    {sundayToMonday<on<December, 25>>, "Navidad", "Christmas Day"},
+};
+
+} // namespace
+
+PanamaProvider::PanamaProvider() : RuleTableProvider(CountryCode::PA, kRules, {}) {}
+
+} // namespace zonara::net::holidays
