@@ -1,5 +1,7 @@
 #include "platform/RegistryHive.h"
 
+#include "platform/Utf16.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -96,57 +98,17 @@ std::string utf16leToUtf8(const std::vector<uint8_t>& bytes) {
         units += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
     while (!units.empty() && units.back() == u'\0')
         units.pop_back();
-    std::string out;
-    for (size_t i = 0; i < units.size(); ++i) {
-        char32_t cp = units[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-            units[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (units[++i] - 0xDC00);
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;
-        }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
+    return fromUtf16(units);
 }
 
 std::vector<uint8_t> utf8ToUtf16le(std::string_view s) {
     std::vector<uint8_t> out;
-    auto push = [&](char16_t u) {
-        out.push_back(static_cast<uint8_t>(u & 0xFF));
-        out.push_back(static_cast<uint8_t>(u >> 8));
-    };
-    for (size_t i = 0; i < s.size();) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        char32_t cp = 0xFFFD;
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : 3;
-        cp = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i)
-            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
-        if (cp >= 0x10000) {
-            cp -= 0x10000;
-            push(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            push(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
-        } else {
-            push(static_cast<char16_t>(cp));
-        }
+    for (char16_t unit : toUtf16(s)) {
+        out.push_back(static_cast<uint8_t>(unit & 0xFF));
+        out.push_back(static_cast<uint8_t>(unit >> 8));
     }
-    push(u'\0');
+    out.push_back(0);
+    out.push_back(0);
     return out;
 }
 
