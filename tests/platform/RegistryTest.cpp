@@ -189,10 +189,15 @@ TEST_F(RegistryTest, KilledWriterNeverLeavesABrokenHive) {
         text << in.rdbuf();
         const auto parsed = zonara::platform::hive::parse(text.str());
         ASSERT_TRUE(parsed.damage.empty()) << "round " << round;
+        // The key's creation commits on its own, so a writer killed before its first value
+        // commit leaves the key without values: both values are there or neither is.
         auto key = RegKey::open(RegRoot::CurrentUser, "Software\\Test");
         ASSERT_TRUE(key);
         const auto counter = key->readDWord("Counter");
-        ASSERT_TRUE(counter);
+        if (!counter) {
+            EXPECT_FALSE(key->hasValue("Copy")) << "round " << round;
+            continue;
+        }
         EXPECT_EQ(key->readString("Copy"), std::to_string(*counter) + filler);
     }
 }
