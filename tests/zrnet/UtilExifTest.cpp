@@ -8,7 +8,9 @@ namespace {
 // EXIF block parts in either byte order.
 class TiffWriter {
 public:
-    explicit TiffWriter(bool bigEndian) : m_bigEndian(bigEndian) {}
+    // Starts with the byte-order mark; constructing (not assigning) the string also keeps
+    // GCC 12's -O2 maybe-uninitialized false positive on literal assignment away.
+    explicit TiffWriter(bool bigEndian) : bytes(bigEndian ? "MM" : "II"), m_bigEndian(bigEndian) {}
     void u16(uint32_t v) { put(v, 2); }
     void u32(uint32_t v) { put(v, 4); }
     std::string bytes;
@@ -33,7 +35,6 @@ struct OrientationEntry {
 std::string tiffBlock(bool bigEndian, const std::vector<OrientationEntry>& entries,
                       uint32_t entryCountOverride = 0) {
     TiffWriter tiff(bigEndian);
-    tiff.bytes = bigEndian ? "MM" : "II";
     tiff.u16(42);
     tiff.u32(8);
     tiff.u16(entryCountOverride ? entryCountOverride : static_cast<uint32_t>(entries.size()));
