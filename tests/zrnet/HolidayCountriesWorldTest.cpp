@@ -1,18 +1,19 @@
 // Rule sets of the Americas, Africa, Asia and Oceania against days written down by hand
-// from each country's law and published calendar (tests/data/holidays/world/
-// expected_days.tsv, sources in its header), through the exported functions.
+// from each country's law and published calendar (the .tsv files of tests/data/holidays/
+// world/, sources in each file's header), through the exported functions. Every country
+// with rows in those files is also checked for sorted, non-empty lists.
 
 #include "HolidayTestSupport.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 using namespace holiday_test;
 
 namespace {
-
-const char* const kCountries[] = {"AR", "AU", "BR", "CL", "CO", "JM",
-                                  "JP", "MX", "MZ", "NZ", "PA", "PE", "ZA"};
 
 struct ExpectedDay {
     std::string country;
@@ -22,10 +23,20 @@ struct ExpectedDay {
     std::string note;
 };
 
-std::vector<ExpectedDay> expectedDays() {
-    std::vector<ExpectedDay> days;
-    std::ifstream in(ZONARA_TEST_DATA_DIR "/holidays/world/expected_days.tsv");
-    EXPECT_TRUE(in) << "missing tests/data/holidays/world/expected_days.tsv";
+std::vector<std::filesystem::path> expectedDayFiles() {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(ZONARA_TEST_DATA_DIR "/holidays/world"))
+        if (entry.path().extension() == ".tsv")
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    EXPECT_FALSE(files.empty()) << "no .tsv files in tests/data/holidays/world";
+    return files;
+}
+
+void readExpectedDays(const std::filesystem::path& file, std::vector<ExpectedDay>& days) {
+    std::ifstream in(file);
+    EXPECT_TRUE(in) << "cannot read " << file;
     for (std::string row; std::getline(in, row);) {
         if (row.empty() || row[0] == '#')
             continue;
@@ -42,7 +53,20 @@ std::vector<ExpectedDay> expectedDays() {
                         std::stoi(columns[2].substr(0, 4)), std::stoi(columns[2].substr(5, 2)),
                         std::stoi(columns[2].substr(8, 2)), columns[3] == "1", columns[4]});
     }
+}
+
+std::vector<ExpectedDay> expectedDays() {
+    std::vector<ExpectedDay> days;
+    for (const auto& file : expectedDayFiles())
+        readExpectedDays(file, days);
     return days;
+}
+
+std::set<std::string> countriesWithExpectedDays() {
+    std::set<std::string> countries;
+    for (const auto& day : expectedDays())
+        countries.insert(day.country);
+    return countries;
 }
 
 // Each country's rows, checked as national days or in their county.
@@ -58,12 +82,12 @@ TEST(HolidayCountriesWorld, DaysMatchTheLaw) {
         else
             EXPECT_EQ(byCounty(day.country, day.county, day.year, day.month, day.day), day.holiday);
     }
-    for (const char* country : kCountries)
-        EXPECT_GE(rowsPerCountry[country], 20) << country << " has too few expected days";
+    for (const auto& [country, rows] : rowsPerCountry)
+        EXPECT_GE(rows, 20) << country << " has too few expected days";
 }
 
 TEST(HolidayCountriesWorld, EveryCountryHasHolidaysIn2026) {
-    for (const char* country : kCountries) {
+    for (const auto& country : countriesWithExpectedDays()) {
         SCOPED_TRACE(country);
         const auto list = lines(byYear(country, 2026));
         EXPECT_GE(list.size(), 5u);
@@ -74,7 +98,7 @@ TEST(HolidayCountriesWorld, EveryCountryHasHolidaysIn2026) {
 
 // Lists are sorted by date for every year the rule sets cover.
 TEST(HolidayCountriesWorld, ListsAreSortedFrom1990To2035) {
-    for (const char* country : kCountries) {
+    for (const auto& country : countriesWithExpectedDays()) {
         for (int year = 1990; year <= 2035; ++year) {
             const auto list = lines(byYear(country, year));
             EXPECT_FALSE(list.empty()) << country << " " << year;
