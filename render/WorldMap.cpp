@@ -9,6 +9,9 @@
 #include "render/PngImage.h"
 #include "render/TimePanels.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -58,6 +61,29 @@ void BlendRows(const TBitmap32& layer, TBitmap32& dst, int top) {
         for (int x = 0; x < w; ++x)
             d[x] = MixOpaque(s[x], d[x], AlphaOf(s[x]));
     }
+}
+
+// The ecliptic seen from the earth at an instant: the sun's yearly path across the sky, drawn
+// as a sine of amplitude 23.5 degrees of latitude that passes under the sun.
+void DrawEclipticCurve(TBitmap32& composite, const TMapGeometry& g, double utc) {
+    const double amplitude = g.Hm * 23.5 / 180.0;
+    const double pixelsPerDegree = g.W / 360.0;
+    const double d = 180.0 - 15.0 * GreenwichSiderealHours(utc);
+    constexpr double kRadPerDeg = 3.14159265358979323846 / 180.0;
+    auto row = [&](int column) {
+        return g.cy - RoundEven(amplitude * std::sin((column / pixelsPerDegree - d) * kRadPerDeg));
+    };
+    QPolygonF curve;
+    curve.reserve(g.W + 1);
+    for (int i = 0; i <= g.W; ++i)
+        curve.append(QPointF(i, row(i)));
+    QImage image = composite.image();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(QColor::fromRgba(kLineColor));
+    pen.setWidthF(1.0);
+    painter.setPen(pen);
+    painter.drawPolyline(curve);
 }
 
 int WrapOnce(int x, int w) {
@@ -278,8 +304,11 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         }
     }
 
-    if (s.FPaintLines)
+    if (s.FPaintLines) {
         drawLines(g);
+        if (s.FPaintSunPos)
+            DrawEclipticCurve(m_composite, g, utc);
+    }
 
     TCentreInputs centre;
     centre.centreIdx = s.FMapCenterIdx;

@@ -1,6 +1,7 @@
 #include "render/WorldMap.h"
 
 #include "RenderTestSupport.h"
+#include "astro/Sun.h"
 
 #include <QImage>
 #include <chrono>
@@ -197,6 +198,67 @@ TEST_F(WorldMapTest, TintedShadingAndPreviewLeaveOutIcons) {
     const TColor32 night = frame.pixel(5, 180);
     EXPECT_NEAR(GreenOf(night), 100, 6) << "half-translucent black over the day map";
     EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "no sun icon in preview";
+}
+
+// The ecliptic passes under the sun: at a solstice it peaks (June) or dips (December) at the
+// sun's column and lies A * cos(angle from the sun) off the equator elsewhere.
+TEST_F(WorldMapTest, EclipticFollowsTheSunsPathAndNeedsTheSunOption) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = false;
+    s.FPaintLines = true;
+    s.FPaintMoonPos = false;
+    s.FMapFitToScreen = true;
+    s.FMapCenterIdx = 0;
+    s.FSunRadius = 10;
+    s.FTimePanelsScaleFactor = 1.0;
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    // 720 x 360: 2 px per degree, amplitude 360 * 23.5 / 180 = 47 rows.
+    auto brightestRow = [](const TBitmap32& frame, int x) {
+        int best = -1, bestRed = 0;
+        for (int y = 0; y < frame.height(); ++y) {
+            if (std::abs(y - 180) <= 1) // equator
+                continue;
+            if (RedOf(frame.pixel(x, y)) > bestRed) {
+                bestRed = RedOf(frame.pixel(x, y));
+                best = y;
+            }
+        }
+        return std::pair{best, bestRed};
+    };
+    struct Case {
+        const char* name;
+        double when;
+        int sign; // +1: peak above the equator under the sun
+    };
+    const Case cases[] = {{"June solstice", DateValue(2026, 6, 21, 12.0), +1},
+                          {"December solstice", DateValue(2026, 12, 21, 12.0), -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.FPaintSunPos = true;
+        TBitmap32 frame(720, 360);
+        map.drawWorldMap(frame, false, s, c.when, 96);
+        const TSubSolarPoint sun = SubSolarPointAt(c.when);
+        const double sunX = 360.0 - 720.0 * sun.hourAngle / 360.0 + 720.0;
+        // A column that many degrees from the sun, off the tropics' dashes.
+        auto column = [&](int degrees) {
+            return static_cast<int>(std::lround(sunX + 2.0 * degrees)) % 720 | 2;
+        };
+        for (int degrees : {-150, -120, -60, -30, 30, 60, 120, 150}) {
+            SCOPED_TRACE(degrees);
+            const int x = column(degrees);
+            const double expected =
+                180.0 - c.sign * 47.0 * std::cos((x - sunX) / 2.0 * 3.14159265358979 / 180.0);
+            const auto [row, red] = brightestRow(frame, x);
+            EXPECT_GT(red, 80) << "a grey line crosses column " << x;
+            EXPECT_NEAR(row, expected, 2.0);
+        }
+        s.FPaintSunPos = false;
+        TBitmap32 bare(720, 360);
+        map.drawWorldMap(bare, false, s, c.when, 96);
+        EXPECT_LT(brightestRow(bare, column(60)).second, 60)
+            << "no ecliptic without the sun option";
+    }
 }
 
 } // namespace
