@@ -1,69 +1,141 @@
 #include "tools/zonara-render/RenderOptions.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
-#include <cstdio>
+#include <string_view>
 
 namespace zonara::cli {
 
 const char* const kRenderUsage =
-    "Usage: zonara-render --size WxH [--at YYYY-MM-DDTHH:MM[:SS]Z] [--preview] [--clouds FILE]\n"
-    "                     -o FILE.png|FILE.bmp\n"
-    "Renders the map layer of one saver frame with the current user's settings and the\n"
-    "shipped data.\n"
-    "  --size WxH      frame size in pixels, each side 16..32768\n"
-    "  --at INSTANT    UTC instant to draw (default: now)\n"
-    "  --preview       draw as the small preview: no clouds over the day side, no sun,\n"
-    "                  moon or time panels\n"
-    "  --clouds FILE   cloud image (JPEG) instead of Clouds.jpg of the data folder\n"
-    "  -o FILE         output; the format follows the extension (.png or .bmp)\n"
-    "  --help          this text\n";
+    "Usage: zonara-render --size WxH [--monitors WxH,WxH,...] [--at YYYY-MM-DDTHH:MM[:SS]Z]\n"
+    "                     [--preview] [--clouds FILE] -o FILE.png|FILE.bmp\n"
+    "Renders the map layer of one saver frame (maps, clouds, night side, lines, sun, moon and\n"
+    "time panels) with the current user's settings and the shipped data. The settings are\n"
+    "only read: a user without settings gets the defaults, and nothing is written.\n"
+    "  --size WxH          frame size in pixels, each side 16..32768\n"
+    "  --monitors LIST     the monitors standing side by side, left to right, as WxH sizes\n"
+    "                      separated by commas; their widths add up to the frame's width and\n"
+    "                      the tallest is as high as the frame (shorter ones stand on the\n"
+    "                      bottom edge). With \"map on one monitor\" in the settings the map\n"
+    "                      goes to the chosen monitor (or to each with \"All\"). Default: one\n"
+    "                      monitor of the frame's size\n"
+    "  --at INSTANT        UTC instant to draw, e.g. 2026-06-21T12:00:00Z (default: now)\n"
+    "  --preview           draw as the small preview: the map over the whole frame, without\n"
+    "                      clouds over the day side, sun, moon or time panels\n"
+    "  --clouds FILE       cloud image (JPEG) instead of Clouds.jpg of the data folder\n"
+    "  -o FILE             output; the format follows the extension (.png or .bmp)\n"
+    "  --help              this text\n"
+    "Exit status: 0 written, 1 rendering or writing failed, 2 bad arguments.\n";
 
 namespace {
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-    char x = 0, extra = 0;
-    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x')
-        return false;
-    return w >= 16 && h >= 16 && w <= 32768 && h <= 32768;
+constexpr int kMinSide = 16;
+constexpr int kMaxSide = 32768;
+
+// Digits only (no sign, no blanks), at most 9 of them.
+std::optional<int> ParseNumber(std::string_view text) {
+    if (text.empty() || text.size() > 9 ||
+        !std::all_of(text.begin(), text.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return std::nullopt;
+    int n = 0;
+    for (char c : text)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+std::optional<TMonitorSize> ParseSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    const auto w = ParseNumber(text.substr(0, x));
+    const auto h = ParseNumber(text.substr(x + 1));
+    if (!w || !h || *w < kMinSide || *h < kMinSide || *w > kMaxSide || *h > kMaxSide)
+        return std::nullopt;
+    return TMonitorSize{*w, *h};
+}
+
+std::optional<std::vector<TMonitorSize>> ParseMonitors(std::string_view text) {
+    std::vector<TMonitorSize> monitors;
+    while (true) {
+        const size_t comma = text.find(',');
+        const auto size = ParseSize(text.substr(0, comma));
+        if (!size)
+            return std::nullopt;
+        monitors.push_back(*size);
+        if (comma == std::string_view::npos)
+            return monitors;
+        text.remove_prefix(comma + 1);
+    }
 }
 
 bool HasImageExtension(const std::string& path) {
-    auto ends = [&](const char* ext) {
-        const std::string e(ext);
-        return path.size() > e.size() && path.compare(path.size() - e.size(), e.size(), e) == 0;
-    };
-    return ends(".png") || ends(".bmp") || ends(".PNG") || ends(".BMP");
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    if (dot == std::string::npos || dot == 0 || (slash != std::string::npos && dot <= slash + 1))
+        return false;
+    std::string ext = path.substr(dot + 1);
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == "png" || ext == "bmp";
+}
+
+std::string Describe(const TMonitorSize& s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+// Empty when the monitors fill the frame exactly.
+std::string CheckMonitorsFillFrame(const TRenderOptions& o) {
+    int width = 0, height = 0;
+    for (const TMonitorSize& m : o.monitors) {
+        width += m.width;
+        height = std::max(height, m.height);
+    }
+    if (width == o.width && height == o.height)
+        return {};
+    return "--monitors add up to " + std::to_string(width) + "x" + std::to_string(height) +
+           ", not the --size " + Describe({o.width, o.height});
 }
 
 } // namespace
 
 std::optional<double> ParseUtcInstant(const std::string& text) {
-    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, n = 0;
-    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &y, &mo, &d, &h, &mi, &n);
-    if (fields != 5)
+    // YYYY-MM-DDTHH:MM, then :SS and Z, each optional.
+    std::string_view t = text;
+    if (!t.empty() && t.back() == 'Z')
+        t.remove_suffix(1);
+    if (t.size() != 16 && t.size() != 19)
         return std::nullopt;
-    size_t pos = size_t(n);
-    if (pos < text.size() && text[pos] == ':') {
-        int m = 0;
-        if (std::sscanf(text.c_str() + pos, ":%2d%n", &s, &m) != 1)
-            return std::nullopt;
-        pos += size_t(m);
-    }
-    if (pos < text.size() && text[pos] == 'Z')
-        ++pos;
-    if (pos != text.size() || h > 23 || mi > 59 || s > 59)
+    if (t[4] != '-' || t[7] != '-' || t[10] != 'T' || t[13] != ':' ||
+        (t.size() == 19 && t[16] != ':'))
+        return std::nullopt;
+    const auto y = ParseNumber(t.substr(0, 4));
+    const auto mo = ParseNumber(t.substr(5, 2));
+    const auto d = ParseNumber(t.substr(8, 2));
+    const auto h = ParseNumber(t.substr(11, 2));
+    const auto mi = ParseNumber(t.substr(14, 2));
+    const auto s = t.size() == 19 ? ParseNumber(t.substr(17, 2)) : std::optional<int>(0);
+    if (!y || !mo || !d || !h || !mi || !s || *h > 23 || *mi > 59 || *s > 59)
         return std::nullopt;
     using namespace std::chrono;
-    const year_month_day date{year{y}, month{unsigned(mo)}, day{unsigned(d)}};
+    const year_month_day date{year{*y}, month{unsigned(*mo)}, day{unsigned(*d)}};
     if (!date.ok())
         return std::nullopt;
     const auto days = (sys_days{date} - sys_days{year{1899} / 12 / 30}).count();
-    return double(days) + (h * 3600 + mi * 60 + s) / 86400.0;
+    return double(days) + (*h * 3600 + *mi * 60 + *s) / 86400.0;
 }
 
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
                                                  std::string& error) {
     TRenderOptions o;
+    // --help anywhere answers with the usage, whatever else is wrong.
+    if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
+            return a == "--help" || a == "-h";
+        }) != args.end()) {
+        o.help = true;
+        return o;
+    }
     bool haveSize = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -74,18 +146,29 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
             }
             return &args[++i];
         };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-            return o;
-        } else if (a == "--size") {
+        if (a == "--size") {
             const std::string* v = value();
             if (v == nullptr)
                 return std::nullopt;
-            if (!ParseSize(*v, o.width, o.height)) {
+            const auto size = ParseSize(*v);
+            if (!size) {
                 error = "bad --size '" + *v + "': expected WxH, each side 16..32768";
                 return std::nullopt;
             }
+            o.width = size->width;
+            o.height = size->height;
             haveSize = true;
+        } else if (a == "--monitors") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            const auto monitors = ParseMonitors(*v);
+            if (!monitors) {
+                error =
+                    "bad --monitors '" + *v + "': expected WxH,WxH,... with each side 16..32768";
+                return std::nullopt;
+            }
+            o.monitors = *monitors;
         } else if (a == "--at") {
             const std::string* v = value();
             if (v == nullptr)
@@ -119,6 +202,11 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
     if (o.output.empty() || !HasImageExtension(o.output)) {
         error = "-o FILE.png or FILE.bmp is required";
         return std::nullopt;
+    }
+    if (!o.monitors.empty()) {
+        error = CheckMonitorsFillFrame(o);
+        if (!error.empty())
+            return std::nullopt;
     }
     return o;
 }

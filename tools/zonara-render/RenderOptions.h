@@ -1,6 +1,8 @@
 #pragma once
 // Command line of zonara-render.
 
+#include "render/PanelPlacement.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,9 @@ namespace zonara::cli {
 
 struct TRenderOptions {
     int width = 0, height = 0;
+    // Monitors left to right; their widths add up to width and the tallest is height. Empty:
+    // one monitor of the frame's size.
+    std::vector<TMonitorSize> monitors;
     std::optional<double> at; // UTC date-time value; none: now
     bool preview = false;
     std::string clouds;

@@ -2,12 +2,14 @@
 // sun, moon, time panels) for the user's settings and writes it as PNG or BMP.
 #include "astro/Sun.h"
 #include "render/DpiScale.h"
+#include "render/MonitorLayout.h"
 #include "render/TimePanels.h"
 #include "render/WorldMap.h"
 #include "services/PlaceDatabase.h"
 #include "services/ZRGlobal.h"
 #include "settings/ZRSettings.h"
 #include "tools/zonara-render/RenderOptions.h"
+#include "tools/zonara-render/SettingsSnapshot.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -50,8 +52,18 @@ struct TZoneAtInstant {
     }
 };
 
+TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
+    if (o.monitors.empty()) {
+        const TMonitorSize whole[] = {{o.width, o.height}};
+        return TMonitorLayout::SideBySide(whole);
+    }
+    return TMonitorLayout::SideBySide(o.monitors);
+}
+
 int Render(const cli::TRenderOptions& o) {
-    TSettings settings(false);
+    const TMonitorLayout layout = LayoutOf(o);
+    const TSettings settings =
+        cli::LoadSettingsSnapshot(o.monitors.empty() ? 1 : static_cast<int>(o.monitors.size()));
     const double utc = o.at ? *o.at : UtcNow();
     const std::string dataDir = GetCommonDataPath();
     TWorldMap map;
@@ -65,7 +77,18 @@ int Render(const cli::TRenderOptions& o) {
                       }};
     TTimePanelPainter panels(settings, PlaceList, CountryList, clock, ScreenPpi());
     TBitmap32 frame(o.width, o.height, 0xFF000000);
-    map.drawWorldMap(frame, o.preview, settings, utc, ScreenPpi(), &panels);
+    const std::vector<TRect> targets = layout.mapTargets(settings, o.preview);
+    if (targets.empty())
+        std::fprintf(stderr,
+                     "zonara-render: the settings show the map on monitor %d only, which the "
+                     "frame does not have; the map layer stays black\n",
+                     settings.FMapOneMonitorIdx + 1);
+    for (const TRect& target : targets) {
+        TBitmap32 monitorMap(target.width(), target.height(), 0xFF000000);
+        map.drawWorldMap(monitorMap, o.preview, settings, utc, ScreenPpi(), &panels);
+        monitorMap.setDrawMode(TDrawMode::dmOpaque);
+        monitorMap.drawTo(frame, target.left, target.top);
+    }
 
     const QImage image = frame.image().convertToFormat(QImage::Format_RGB32);
     if (!image.save(QString::fromStdString(o.output))) {

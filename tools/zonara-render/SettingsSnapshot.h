@@ -1,0 +1,15 @@
+#pragma once
+// The user's settings for a one-off render, loaded without side effects.
+
+#include "settings/ZRSettings.h"
+
+namespace zonara::cli {
+
+// The saver's settings as it would load them on a machine with monitorCount monitors, read
+// from a private copy of the user's registry hive: a user without settings gets the
+// first-run defaults (default places, no IP lookup, nothing written), and the load-time
+// migrations change nothing on disk. Raises std::runtime_error when no private copy can be
+// made.
+TSettings LoadSettingsSnapshot(int monitorCount);
+
+} // namespace zonara::cli
