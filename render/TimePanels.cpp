@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -114,6 +115,11 @@ TPoint PanelOrigin(const TPanelEntry& e, int w, int h) {
     }
 }
 
+TPoint KeepPanelInside(TPoint origin, int w, int h, int frameW, int frameH) {
+    return {std::max(0, std::min(origin.x, frameW - w)),
+            std::max(0, std::min(origin.y, frameH - h))};
+}
+
 TTimePanelPainter::TTimePanelPainter(const TSettings& settings, std::span<const TPlaceRec> places,
                                      std::span<const TCountryRec> countries, TPlaceClock clock,
                                      int ppi)
@@ -147,7 +153,9 @@ void TTimePanelPainter::drawPanel(TBitmap32& composite, const TPanelEntry& e) {
     m_work.setSize(w, h);
     m_work.clear(0);
 
-    const TPoint o = PanelOrigin(e, w, h);
+    // A place near the frame's edge would push its panel partly out of sight.
+    const TPoint o =
+        KeepPanelInside(PanelOrigin(e, w, h), w, h, composite.width(), composite.height());
     const TRect R{o.x, o.y, o.x + w, o.y + h};
     const TRect whole{0, 0, w, h};
 

@@ -42,6 +42,10 @@ std::string TimePanelTime(double t, bool time24);
 
 // Top-left corner of a w x h panel for an entry: by its corner, else at its anchor.
 TPoint PanelOrigin(const TPanelEntry& e, int w, int h);
+// The origin moved as little as needed for a w x h panel to lie inside a frameW x frameH
+// frame (left and top win when the panel is the larger). A panel next to its place keeps the
+// place inside or on its edge.
+TPoint KeepPanelInside(TPoint origin, int w, int h, int frameW, int frameH);
 
 class TTimePanelPainter {
 public:

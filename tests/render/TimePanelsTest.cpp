@@ -69,6 +69,26 @@ TEST(TimePanels, CornersPlaceThePanel) {
     }
 }
 
+TEST(TimePanels, PanelsStayInsideTheFrame) {
+    struct Row {
+        const char* name;
+        TPoint origin;
+        TPoint expected;
+    };
+    const Row rows[] = {
+        {"inside stays", {10, 20}, {10, 20}},
+        {"past the right edge", {290, 20}, {200, 20}},
+        {"past the bottom edge", {10, 180}, {10, 150}},
+        {"left of the frame", {-30, 20}, {0, 20}},
+        {"above the frame", {10, -5}, {10, 0}},
+        {"past the bottom-right corner", {250, 190}, {200, 150}},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(KeepPanelInside(r.origin, 100, 50, 300, 200), r.expected) << r.name;
+    EXPECT_EQ(KeepPanelInside({50, 50}, 400, 300, 300, 200), (TPoint{0, 0}))
+        << "a panel larger than the frame starts at its top-left";
+}
+
 TEST(TimePanels, DateAndTimeTexts) {
     const double evening = 46194.0 + (21 * 60 + 15) / 1440.0; // 2026-06-21 21:15
     EXPECT_EQ(TimePanelDate(evening), "Sun Jun 21, 2026");
@@ -135,6 +155,40 @@ TEST_F(TimePanelDrawTest, RelocatedPanelsTakeColorizeColoursInOrder) {
     EXPECT_GT(green, 4) << "second marked panel: green crosshair";
     // The flag (blue) shows inside the first panel; the second has no country: tint only.
     EXPECT_GT(BlueOf(frame.pixel(115, 112)), RedOf(frame.pixel(115, 112)) + 20);
+}
+
+// Places at the frame's edges: the whole panel is drawn inside the frame, next to its place.
+TEST_F(TimePanelDrawTest, PanelsAtTheEdgesAreDrawnWhole) {
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPanelFontName = "Liberation Sans";
+    s.FTimePanelsDisplayOverride = false;
+    s.FPanelTintColor = 0x0000FF00; // green, 0x00BBGGRR
+    s.FPanelTranslucency = 255;
+    s.FTimePanelsUseFlag = false;
+    s.FTimePanelsScaleFactor = 1.0;
+    const auto places = Places();
+    TPlaceClock clock{[](const std::string&) { return 46194.5; },
+                      [](const std::string&) {
+                          return false;
+                      }};
+    TTimePanelPainter painter(s, places, {}, clock, 96);
+    struct Case {
+        const char* name;
+        TPanelEntry entry;
+        TPoint insidePanel; // left of or above the place: black without the correction
+    };
+    const Case cases[] = {
+        {"top-left at a place near the right edge", {1, 0, 296, 100, 296, 100, false}, {276, 110}},
+        {"bottom-right at a place near the top-left corner", {1, 4, 4, 4, 4, 4, false}, {20, 20}},
+        {"moved past the bottom edge", {1, 0, 150, 100, 150, 190, true}, {160, 170}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TBitmap32 frame(300, 200, 0xFF000000);
+        painter.drawAll(frame, {c.entry});
+        const TColor32 p = frame.pixel(c.insidePanel.x, c.insidePanel.y);
+        EXPECT_GT(GreenOf(p), 150) << std::hex << p;
+    }
 }
 
 } // namespace
