@@ -1,5 +1,7 @@
 #include "render/MonitorLayout.h"
 
+#include "render/TimePanels.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -75,6 +77,22 @@ std::vector<TRect> TMonitorLayout::mapTargets(const TSettings& settings, bool pr
         add(idx >= 0 && idx <= 2 ? size_t(idx) : 0);
     }
     return targets;
+}
+
+void DrawMapLayer(TBitmap32& window, const TMonitorLayout& layout, TWorldMap& map, bool preview,
+                  const TSettings& settings, double utc, int ppi, TTimePanelPainter* panels) {
+    TBitmap32 monitorMap;
+    for (const TRect& target : layout.mapTargets(settings, preview)) {
+        if (target == TRect{0, 0, window.width(), window.height()}) {
+            map.drawWorldMap(window, preview, settings, utc, ppi, panels);
+            continue;
+        }
+        monitorMap.setSize(target.width(), target.height());
+        monitorMap.clear(0xFF000000);
+        map.drawWorldMap(monitorMap, preview, settings, utc, ppi, panels);
+        monitorMap.setDrawMode(TDrawMode::dmOpaque);
+        monitorMap.drawTo(window, target.left, target.top);
+    }
 }
 
 } // namespace zonara

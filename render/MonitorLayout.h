@@ -5,6 +5,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/PanelPlacement.h"
+#include "render/WorldMap.h"
 #include "settings/ZRSettings.h"
 
 #include <span>
@@ -43,5 +44,13 @@ private:
     TRect m_desktop;
     int m_primaryHeight = 0;
 };
+
+class TTimePanelPainter;
+
+// The map layer of a frame: a map of its own (with its time panels) drawn into each of the
+// layout's map targets of window; the rest of window keeps its pixels (black after the
+// frame's clear). Raises what TWorldMap::drawWorldMap raises.
+void DrawMapLayer(TBitmap32& window, const TMonitorLayout& layout, TWorldMap& map, bool preview,
+                  const TSettings& settings, double utc, int ppi, TTimePanelPainter* panels);
 
 } // namespace zonara

@@ -77,18 +77,12 @@ int Render(const cli::TRenderOptions& o) {
                       }};
     TTimePanelPainter panels(settings, PlaceList, CountryList, clock, ScreenPpi());
     TBitmap32 frame(o.width, o.height, 0xFF000000);
-    const std::vector<TRect> targets = layout.mapTargets(settings, o.preview);
-    if (targets.empty())
+    if (layout.mapTargets(settings, o.preview).empty())
         std::fprintf(stderr,
                      "zonara-render: the settings show the map on monitor %d only, which the "
                      "frame does not have; the map layer stays black\n",
                      settings.FMapOneMonitorIdx + 1);
-    for (const TRect& target : targets) {
-        TBitmap32 monitorMap(target.width(), target.height(), 0xFF000000);
-        map.drawWorldMap(monitorMap, o.preview, settings, utc, ScreenPpi(), &panels);
-        monitorMap.setDrawMode(TDrawMode::dmOpaque);
-        monitorMap.drawTo(frame, target.left, target.top);
-    }
+    DrawMapLayer(frame, layout, map, o.preview, settings, utc, ScreenPpi(), &panels);
 
     const QImage image = frame.image().convertToFormat(QImage::Format_RGB32);
     if (!image.save(QString::fromStdString(o.output))) {
