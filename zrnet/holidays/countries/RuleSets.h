@@ -279,6 +279,112 @@ public:
     SvalbardAndJanMayenProvider();
 };
 
+// The Americas: the Caribbean, Central and South America.
+class BahamasProvider final : public RuleTableProvider {
+public:
+    BahamasProvider();
+};
+
+class BarbadosProvider final : public RuleTableProvider {
+public:
+    BarbadosProvider();
+};
+
+class BelizeProvider final : public RuleTableProvider {
+public:
+    BelizeProvider();
+};
+
+class BoliviaProvider final : public RuleTableProvider {
+public:
+    BoliviaProvider();
+};
+
+class CostaRicaProvider final : public RuleTableProvider {
+public:
+    CostaRicaProvider();
+};
+
+class CubaProvider final : public RuleTableProvider {
+public:
+    CubaProvider();
+};
+
+class DominicanRepublicProvider final : public RuleTableProvider {
+public:
+    DominicanRepublicProvider();
+};
+
+class EcuadorProvider final : public RuleTableProvider {
+public:
+    EcuadorProvider();
+};
+
+class ElSalvadorProvider final : public RuleTableProvider {
+public:
+    ElSalvadorProvider();
+};
+
+class GrenadaProvider final : public RuleTableProvider {
+public:
+    GrenadaProvider();
+};
+
+class GuatemalaProvider final : public RuleTableProvider {
+public:
+    GuatemalaProvider();
+};
+
+class GuyanaProvider final : public RuleTableProvider {
+public:
+    GuyanaProvider();
+};
+
+class HaitiProvider final : public RuleTableProvider {
+public:
+    HaitiProvider();
+};
+
+class HondurasProvider final : public RuleTableProvider {
+public:
+    HondurasProvider();
+};
+
+class MontserratProvider final : public RuleTableProvider {
+public:
+    MontserratProvider();
+};
+
+class NicaraguaProvider final : public RuleTableProvider {
+public:
+    NicaraguaProvider();
+};
+
+class ParaguayProvider final : public RuleTableProvider {
+public:
+    ParaguayProvider();
+};
+
+class PuertoRicoProvider final : public RuleTableProvider {
+public:
+    PuertoRicoProvider();
+};
+
+class SurinameProvider final : public RuleTableProvider {
+public:
+    SurinameProvider();
+};
+
+class UruguayProvider final : public RuleTableProvider {
+public:
+    UruguayProvider();
+};
+
+class VenezuelaProvider final : public RuleTableProvider {
+public:
+    VenezuelaProvider();
+};
+
 struct RuleSetEntry {
     CountryCode country;
     const IPublicHolidayProvider& (*provider)(); // created on first call, then shared
