@@ -1,0 +1,55 @@
+#pragma once
+// The panels of a frame, as steps the saver window calls in a fixed order. The map layer is
+// the window's own; each panel routine plugs in here, and an empty step is not drawn. A step
+// may throw: the frame then ends, is reported, and the next minute composes again.
+
+#include "render/Bitmap32.h"
+#include "settings/ZRSettings.h"
+
+#include <functional>
+#include <optional>
+
+namespace zonara {
+
+// The bitmaps and settings a step draws with.
+struct TFrameContext {
+    TBitmap32& window;     // WBitmap: the whole window's picture
+    TBitmap32& background; // SBitmap: the clean background under the clock (may be empty)
+    const TSettings& settings;
+};
+
+// Where the clock stands: its rectangle on the window and its rectangle inside SBitmap.
+struct TClockPlacement {
+    TRect screen;
+    TRect background;
+};
+
+// Face image and hand colours of the image clocks (clock styles 1 to 3).
+struct TImageClockStyle {
+    const char* faceImage; // Qt resource name, ":/" + this
+    TColor32 handColor;    // hour and minute hands
+    int handReduction;     // pixels taken off the hand lengths
+    TColor32 secondHandColor;
+};
+std::optional<TImageClockStyle> ImageClockStyle(int clockStyle);
+
+struct TFrameSteps {
+    std::function<void(TFrameContext&)> drawCalendar;
+    // Draws the weather panel, refreshing the weather record first when a refresh is pending.
+    std::function<void(TFrameContext&)> drawWeather;
+    // Refreshes the weather record without a panel (clocks that show the weather).
+    std::function<void(const TSettings&)> updateWeather;
+    std::function<void(TFrameContext&)> drawMoonSunInfo;
+    // The drawn clock panel (style 0) and the image clocks (styles 1 to 3). With placement
+    // set the routine only measures and places (nothing drawn) and returns where the clock
+    // stands; otherwise it draws: the panel into the window, an image clock from the
+    // background onto the window at its screen rectangle.
+    std::function<TClockPlacement(TFrameContext&, bool placement)> clockPanel;
+    std::function<TClockPlacement(TFrameContext&, const TImageClockStyle&, bool placement)>
+        imageClock;
+
+    // The routines this build has (the weather update; the panels join as they are written).
+    static TFrameSteps Standard();
+};
+
+} // namespace zonara

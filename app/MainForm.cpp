@@ -1,0 +1,619 @@
+#include "app/MainForm.h"
+
+#include "app/SingleInstance.h"
+#include "app/SnapshotBitmap.h"
+#include "app/X11Window.h"
+#include "astro/Sun.h"
+#include "platform/Dialogs.h"
+#include "platform/Registry.h"
+#include "render/DpiScale.h"
+#include "render/TimePanels.h"
+#include "services/PlaceDatabase.h"
+#include "services/ZRGlobal.h"
+#include "weather/WeatherProviders.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QToolTip>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace zonara {
+
+namespace {
+
+constexpr const char* kLegacySettingsKey = "Software\\Kestrelworks\\Zonara Screen Saver";
+constexpr const char* kDesktopEditionKey = "Software\\Kestrelworks\\Zonara";
+constexpr const char* kSaverSettingsKey = "Software\\Kestrelworks\\Zonara ScreenSaver";
+constexpr uint16_t kFirstTickInterval = 5;  // ms
+constexpr uint16_t kRunningInterval = 1000; // ms
+constexpr int kHintDelayMs = 1000;
+constexpr int kHintShowMs = 10000;
+constexpr int kPreviewPollMs = 100;
+constexpr int kMouseMoveThreshold = 3; // pixels on each axis
+constexpr size_t kPresentedKept = 16;
+
+QRect toQRect(const TRect& r) {
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+QRect virtualDesktop() {
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop = desktop.united(screen->geometry());
+    return desktop;
+}
+
+// Copies rect of source into target at (x, y), clipped to both.
+void CopyRect(const TBitmap32& source, const TRect& rect, TBitmap32& target, int x, int y) {
+    for (int row = 0; row < rect.height(); ++row) {
+        const int sy = rect.top + row, ty = y + row;
+        if (sy < 0 || sy >= source.height() || ty < 0 || ty >= target.height())
+            continue;
+        for (int col = 0; col < rect.width(); ++col) {
+            const int sx = rect.left + col, tx = x + col;
+            if (sx >= 0 && sx < source.width() && tx >= 0 && tx < target.width())
+                target.scanLine(ty)[tx] = source.scanLine(sy)[sx];
+        }
+    }
+}
+
+// Clears a guard when the scope ends, also by an exception.
+class TGuard {
+public:
+    explicit TGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~TGuard() { m_flag = false; }
+    TGuard(const TGuard&) = delete;
+    TGuard& operator=(const TGuard&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+std::string describe(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error while drawing the screen saver.";
+    }
+}
+
+} // namespace
+
+TMainForm::TMainForm(TSaverMode mode, uint32_t parentWnd, TOptions options)
+    : QWidget(nullptr), m_mode(mode), m_parentWnd(parentWnd), m_options(std::move(options)) {
+    setObjectName("MainForm");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    QFont formFont("MS Sans Serif");
+    formFont.setPixelSize(14);
+    setFont(formFont);
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+
+    // The component as the form stores it: disabled, 5 ms, the first-tick handler.
+    m_mainTimer = std::make_unique<TKWTimer>(this, m_options.clock);
+    m_mainTimer->SetEnabled(false);
+    m_mainTimer->SetInterval(kFirstTickInterval);
+    m_mainTimer->OnTimer = [this](TKWTimer&) {
+        MainTimerTimer();
+    };
+    m_mainTimer->Loaded();
+
+    CreateForm();
+}
+
+TMainForm::~TMainForm() {
+    m_mainTimer.reset();
+    if (endsOnInput()) {
+        releaseKeyboard();
+        releaseMouse();
+        ShowCursorOnce();
+    }
+    m_map.freeMapImages();
+    WBitmap = {};
+    MBitmap = {};
+    SBitmap = {};
+    m_settings.reset();
+    m_timePanels.reset();
+    if (m_placesLoaded)
+        FreePlaceDatabase();
+}
+
+void TMainForm::ReadDesktopEditionSwitches(bool& installed, bool& share) const {
+    using platform::RegKey;
+    using platform::RegRoot;
+    const auto edition = RegKey::open(RegRoot::LocalMachine, kDesktopEditionKey);
+    installed = edition && edition->hasValue("InstallPath");
+    share = false;
+    if (!installed)
+        return;
+    if (const auto own = RegKey::open(RegRoot::CurrentUser, kSaverSettingsKey)) {
+        if (const auto value = own->readDWord("ShareSettings"))
+            share = *value != 0;
+    }
+}
+
+void TMainForm::CreateForm() {
+    using platform::RegRoot;
+    if (platform::RegKey::exists(RegRoot::CurrentUser, kLegacySettingsKey))
+        platform::RegKey::deleteTree(RegRoot::CurrentUser, kLegacySettingsKey);
+
+    FInitDone = FHasPainted = FIsDrawing = FIsInClock = FIsInTimer = false;
+    FLastMousePos = QPoint(-1, -1);
+
+    bool editionInstalled = false, share = false;
+    ReadDesktopEditionSwitches(editionInstalled, share);
+    BuildMonitorTable();
+    m_settings = std::make_unique<TSettings>(editionInstalled && share, m_options.environment);
+    if (m_options.adjustSettingsForTesting)
+        m_options.adjustSettingsForTesting(*m_settings);
+    SelectWeatherCache(*m_settings);
+
+    const QRect desktop = virtualDesktop();
+    setGeometry(desktop);
+    ScreenSaverW = desktop.width();
+    ScreenSaverH = desktop.height();
+
+    if (ShowsSaverWindow(m_mode)) {
+        MeasureClock();
+        PrepareSaverWindow();
+    } else if (IsPreviewPath(m_mode)) {
+        StartPreviewPath();
+    }
+}
+
+void TMainForm::MeasureClock() {
+    const TSettings& s = *m_settings;
+    if (!s.FDrawClock)
+        return;
+    QSize natural;
+    if (s.FClockStyle == 0 && m_options.steps.clockPanel) {
+        TBitmap32 scratch(ScreenSaverW, ScreenSaverH, 0xFF000000);
+        TBitmap32 none;
+        TFrameContext context{scratch, none, s};
+        try {
+            const TClockPlacement placed = m_options.steps.clockPanel(context, true);
+            natural = QSize(placed.screen.width(), placed.screen.height());
+        } catch (const std::exception& e) {
+            ReportFrameError(e.what());
+        }
+    } else if (const auto style = ImageClockStyle(s.FClockStyle)) {
+        natural = QImage(QString(":/") + style->faceImage).size();
+    }
+    const int ppi = ScreenPpi();
+    SBitmap.setSize(ScaleByDpiFactor(natural.width(), s.FClockScaleFactor, ppi),
+                    ScaleByDpiFactor(natural.height(), s.FClockScaleFactor, ppi));
+    SBitmap.clear(0xFF000000);
+}
+
+void TMainForm::PrepareSaverWindow() {
+    // A failure here (a missing map or database) is shown; the window still comes up black
+    // so that input can end it.
+    try {
+        LoadPlaceDatabase();
+        m_placesLoaded = true;
+        m_timePanels = std::make_unique<TTimePanelPainter>(*m_settings, PlaceList, CountryList,
+                                                           TPlaceClock::Net(), ScreenPpi());
+        CreateBitmaps(ScreenSaverW, ScreenSaverH);
+    } catch (const std::exception& e) {
+        WBitmap.setSize(ScreenSaverW, ScreenSaverH);
+        WBitmap.clear(0xFF000000);
+        ReportFrameError(e.what());
+    }
+
+    const TSettings& s = *m_settings;
+    if (s.FDrawClock) {
+        TFrameContext context{WBitmap, SBitmap, s};
+        try {
+            if (s.FClockStyle == 0 && m_options.steps.clockPanel)
+                m_clockPlacement = m_options.steps.clockPanel(context, true);
+            else if (const auto style = ImageClockStyle(s.FClockStyle);
+                     style && m_options.steps.imageClock)
+                m_clockPlacement = m_options.steps.imageClock(context, *style, true);
+        } catch (const std::exception& e) {
+            ReportFrameError(e.what());
+        }
+    }
+
+    if (m_mode == smWindowed) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setContextMenuPolicy(Qt::PreventContextMenu);
+        m_popupMenu = new QMenu(this);
+        m_popupMenu->setObjectName("PopupMenu1");
+        QAction* exit = m_popupMenu->addAction("Exit");
+        exit->setObjectName("Exit1");
+        connect(exit, &QAction::triggered, this, &QWidget::close);
+        // The application never shows a taskbar entry.
+        SetSkipTaskbar(winId());
+    } else {
+        // Over everything, panels included, and out of the window manager's hands, as
+        // screen savers are on X11.
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                       Qt::X11BypassWindowManagerHint);
+        HideCursorOnce();
+    }
+}
+
+void TMainForm::CreateBitmaps(int width, int height) {
+    WBitmap.setSize(width, height);
+    WBitmap.clear(0xFF000000);
+    int mapW = width, mapH = height;
+    const TSettings& s = *m_settings;
+    if (m_mode != smPreview && s.FMapOneMonitor) {
+        const int row = s.FMapOneMonitorIdx == 1 ? 1 : s.FMapOneMonitorIdx == 2 ? 2 : 0;
+        mapW = MonitorTable[static_cast<size_t>(row)].Width;
+        mapH = MonitorTable[static_cast<size_t>(row)].Height;
+    }
+    MBitmap.setSize(mapW, mapH);
+    MBitmap.clear(0xFF000000);
+    m_map.loadMapImages(GetCommonDataPath());
+    m_mapLoaded = true;
+}
+
+// --- Preview path ------------------------------------------------------------------------
+
+void TMainForm::StartPreviewPath() {
+    const auto window = QueryForeignWindow(m_parentWnd);
+    if (!window) {
+        m_terminated = true;
+        return;
+    }
+    // Never shown; wait for the foreign window to become visible, then draw.
+    m_previewPoll = new QTimer(this);
+    m_previewPoll->setInterval(kPreviewPollMs);
+    connect(m_previewPoll, &QTimer::timeout, this, &TMainForm::PollPreviewWindow);
+    QTimer::singleShot(0, this, &TMainForm::PollPreviewWindow);
+}
+
+void TMainForm::PollPreviewWindow() {
+    const auto window = QueryForeignWindow(m_parentWnd);
+    if (!window) {
+        EndApplication();
+        return;
+    }
+    if (!window->viewable) {
+        if (!m_previewPoll->isActive())
+            m_previewPoll->start();
+        return;
+    }
+    m_previewPoll->stop();
+    DoPreviewDrawing();
+}
+
+void TMainForm::DoPreviewDrawing() {
+    ReleaseSingleInstance();
+    try {
+        const auto window = QueryForeignWindow(m_parentWnd);
+        if (window && window->viewable) {
+            if (!m_mapLoaded)
+                CreateBitmaps(window->width, window->height);
+            else
+                MBitmap.setSize(window->width, window->height);
+            MBitmap.clear(0xFF000000);
+            m_map.drawWorldMap(MBitmap, true, *m_settings, UtcNow(), ScreenPpi());
+            SetForeignWindowPicture(m_parentWnd, MBitmap);
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "zonarascr: preview: %s\n", e.what());
+    }
+    if (!m_options.followForeignWindow || !QueryForeignWindow(m_parentWnd)) {
+        EndApplication();
+        return;
+    }
+    // Redraw at every minute; end within a second of the window going away.
+    if (!m_mainTimer->OnMinute) {
+        m_mainTimer->OnTimer = nullptr;
+        m_mainTimer->SetInterval(kRunningInterval);
+        m_mainTimer->OnMinute = [this](TKWTimer&, uint16_t) {
+            DoPreviewDrawing();
+        };
+        m_mainTimer->OnSecond = [this](TKWTimer&, uint16_t) {
+            if (!QueryForeignWindow(m_parentWnd))
+                EndApplication();
+        };
+        m_mainTimer->SetEnabled(true);
+    }
+}
+
+void TMainForm::EndApplication() {
+    m_terminated = true;
+    if (m_mainTimer)
+        m_mainTimer->SetEnabled(false);
+    QCoreApplication::exit(0);
+}
+
+// --- Frame cycle -------------------------------------------------------------------------
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (ShowsSaverWindow(m_mode))
+        QMetaObject::invokeMethod(this, &TMainForm::WMMessage, Qt::QueuedConnection);
+}
+
+void TMainForm::WMMessage() {
+    if (!ShowsSaverWindow(m_mode))
+        return;
+    if (m_mode == smWindowed && m_hintTimer == nullptr) {
+        m_hintTimer = new QTimer(this);
+        m_hintTimer->setSingleShot(true);
+        m_hintTimer->setInterval(kHintDelayMs);
+        connect(m_hintTimer, &QTimer::timeout, this, [this] {
+            // Shown once; hints are off for the rest of the run.
+            if (m_hintShown || !isVisible())
+                return;
+            m_hintShown = true;
+            QToolTip::showText(QCursor::pos(), kWindowedHint, this, QRect(), kHintShowMs);
+        });
+    }
+    if (endsOnInput()) {
+        activateWindow();
+        grabMouse();
+        grabKeyboard();
+    }
+    if (!FInitDone) {
+        FInitDone = true;
+        try {
+            m_mainTimer->SetEnabled(true);
+        } catch (const std::exception& e) {
+            ReportFrameError(e.what());
+        }
+    }
+}
+
+void TMainForm::MainTimerTimer() {
+    m_mainTimer->SetEnabled(false);
+    if (!FIsInTimer) {
+        const TGuard guard(FIsInTimer);
+        m_mainTimer->SetInterval(kRunningInterval);
+        m_mainTimer->OnTimer = nullptr;
+        if (ShowsSaverWindow(m_mode)) {
+            RenderFrame();
+            // Installed even after a failed first frame, so the next minute tries again.
+            m_mainTimer->OnMinute = [this](TKWTimer&, uint16_t minute) {
+                MainTimerMinute(minute);
+            };
+            const TSettings& s = *m_settings;
+            if (s.FDrawClock && ImageClockStyle(s.FClockStyle))
+                m_mainTimer->OnSecond = [this](TKWTimer&, uint16_t second) {
+                    MainTimerSecond(second);
+                };
+        }
+    }
+    m_mainTimer->SetEnabled(true);
+}
+
+void TMainForm::MainTimerMinute(uint16_t /*minute*/) {
+    RenderFrame();
+}
+
+void TMainForm::MainTimerSecond(uint16_t /*second*/) {
+    if (!FHasPainted || FIsInClock)
+        return;
+    try {
+        const TGuard guard(FIsInClock);
+        RedrawClock();
+        // Only the clock changed: hand only its rectangle to the window.
+        Present(toQRect(m_clockPlacement.screen));
+    } catch (...) {
+        ReportFrameError(describe(std::current_exception()));
+    }
+}
+
+void TMainForm::RedrawClock() {
+    const TSettings& s = *m_settings;
+    TFrameContext context{WBitmap, SBitmap, s};
+    if (s.FClockStyle == 0) {
+        if (m_options.steps.clockPanel)
+            m_options.steps.clockPanel(context, false);
+    } else if (const auto style = ImageClockStyle(s.FClockStyle);
+               style && m_options.steps.imageClock) {
+        m_options.steps.imageClock(context, *style, false);
+    }
+}
+
+bool TMainForm::RenderFrame() {
+    if (FIsDrawing)
+        return false;
+    std::exception_ptr failure;
+    {
+        const TGuard guard(FIsDrawing);
+        try {
+            const TSettings& s = *m_settings;
+            WBitmap.clear(0xFF000000);
+            if (s.FDrawClock)
+                SBitmap.clear(0xFF000000);
+            DrawMapLayer();
+
+            TFrameContext context{WBitmap, SBitmap, s};
+            if (s.FDrawCalendar && m_options.steps.drawCalendar)
+                m_options.steps.drawCalendar(context);
+            RunWeatherStep(context);
+            if (s.FDrawMoon && m_options.steps.drawMoonSunInfo)
+                m_options.steps.drawMoonSunInfo(context);
+            if (s.FDrawClock) {
+                const TRect& screen = m_clockPlacement.screen;
+                CopyRect(WBitmap, screen, SBitmap, m_clockPlacement.background.left,
+                         m_clockPlacement.background.top);
+                RedrawClock();
+            }
+            Present(rect());
+            if (m_mode == smSnapshot)
+                SaveSnapshotBitmap(WBitmap, kSnapshotFileName);
+            ++m_framesComposed;
+            FHasPainted = true;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure) {
+        // The frame drawn so far still reaches the window.
+        Present(rect());
+        ReportFrameError(describe(failure));
+        return false;
+    }
+    return true;
+}
+
+void TMainForm::DrawMapLayer() {
+    if (!m_mapLoaded)
+        return;
+    const TSettings& s = *m_settings;
+    const int ppi = ScreenPpi();
+    const double utc = UtcNow();
+    if (!s.FMapOneMonitor) {
+        m_map.drawWorldMap(WBitmap, false, s, utc, ppi, m_timePanels.get());
+        return;
+    }
+    for (const TRect& place :
+         MapLayerRects(MonitorTable, true, s.FMapOneMonitorIdx, ScreenSaverW, ScreenSaverH)) {
+        MBitmap.setSize(place.width(), place.height());
+        MBitmap.clear(0xFF000000);
+        m_map.drawWorldMap(MBitmap, false, s, utc, ppi, m_timePanels.get());
+        MBitmap.drawTo(WBitmap, place.left, place.top);
+    }
+}
+
+void TMainForm::RunWeatherStep(TFrameContext& context) {
+    const TSettings& s = context.settings;
+    if (s.FDrawWeather) {
+        const double elapsedDays = m_options.clock() - WeatherCacheTime;
+        const double elapsedMinutes = std::trunc(elapsedDays * 1440.0);
+        if (elapsedMinutes >= s.FWeatherUpdateInterval)
+            WeatherRefreshPending = WeatherDownloadPending = true;
+        if (m_options.steps.drawWeather)
+            m_options.steps.drawWeather(context);
+    } else if (s.FDrawClock && (s.FClockStyle == 5 || s.FClockStyle == 6)) {
+        WeatherRefreshPending = true;
+        if (m_options.steps.updateWeather)
+            m_options.steps.updateWeather(s);
+    }
+}
+
+void TMainForm::Present(const QRect& area) {
+    const QRect clipped = area.intersected(rect());
+    if (clipped.isEmpty())
+        return;
+    m_presented.push_back(clipped);
+    if (m_presented.size() > kPresentedKept)
+        m_presented.erase(m_presented.begin());
+    update(clipped);
+}
+
+void TMainForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (WBitmap.empty()) {
+        painter.fillRect(event->rect(), Qt::black);
+        return;
+    }
+    // The frame is opaque: a view without alpha copies straight into the backing store.
+    const QImage frame(reinterpret_cast<const uchar*>(WBitmap.scanLine(0)), WBitmap.width(),
+                       WBitmap.height(), WBitmap.width() * 4, QImage::Format_RGB32);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), frame, area);
+}
+
+void TMainForm::ReportFrameError(const std::string& text) {
+    std::fprintf(stderr, "zonarascr: %s\n", text.c_str());
+    if (!m_reportedErrors.insert(text).second)
+        return;
+    // The input grab would keep the message from being answered.
+    const bool grabbed = endsOnInput() && isVisible();
+    if (grabbed) {
+        releaseKeyboard();
+        releaseMouse();
+        ShowCursorOnce();
+    }
+    platform::showMessage(platform::MessageKind::Error, text);
+    if (grabbed && isVisible()) {
+        HideCursorOnce();
+        grabMouse();
+        grabKeyboard();
+    }
+}
+
+// --- Input and closing -------------------------------------------------------------------
+
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    if (endsOnInput())
+        close();
+}
+
+void TMainForm::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (endsOnInput()) {
+        close();
+    } else if (m_mode == smWindowed && event->button() == Qt::RightButton && m_popupMenu) {
+        m_popupMenu->popup(event->globalPosition().toPoint());
+    }
+}
+
+void TMainForm::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    if (m_hintTimer != nullptr && !m_hintShown)
+        m_hintTimer->start();
+    if (!endsOnInput())
+        return;
+    const QPoint pos = event->globalPosition().toPoint();
+    if (FLastMousePos == QPoint(-1, -1)) {
+        FLastMousePos = pos;
+        return;
+    }
+    if (std::abs(pos.x() - FLastMousePos.x()) >= kMouseMoveThreshold &&
+        std::abs(pos.y() - FLastMousePos.y()) >= kMouseMoveThreshold) {
+        FLastMousePos = pos;
+        close();
+    }
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (!ShowsSaverWindow(m_mode)) {
+        event->accept();
+        return;
+    }
+    m_mainTimer->SetEnabled(false);
+    if (m_mode == smWindowed) {
+        event->accept();
+        return;
+    }
+    ShowCursorOnce();
+    if (VerifySaverPassword(static_cast<uintptr_t>(winId()))) {
+        releaseKeyboard();
+        releaseMouse();
+        event->accept();
+        return;
+    }
+    HideCursorOnce();
+    m_mainTimer->SetEnabled(true);
+    event->ignore();
+}
+
+void TMainForm::ShowCursorOnce() {
+    if (!m_cursorHidden)
+        return;
+    m_cursorHidden = false;
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TMainForm::HideCursorOnce() {
+    if (m_cursorHidden)
+        return;
+    m_cursorHidden = true;
+    QGuiApplication::setOverrideCursor(Qt::BlankCursor);
+}
+
+} // namespace zonara

@@ -1,0 +1,159 @@
+#pragma once
+// TMainForm: the saver window of the run, snapshot and windowed modes, and the host of the
+// preview drawing into a foreign window.
+//
+// Frame cycle: when shown, the window queues itself a start call; that enables MainTimer,
+// whose first tick composes the first frame (RenderFrame) and then lets the timer raise a
+// full composition at every change of the wall-clock minute and, for the image clocks only,
+// a redraw of the clock rectangle at every change of the second. Everything is composed in
+// WBitmap and handed to the window in one step. A failed frame shows its error (each
+// distinct text once per run), clears its guard and the cycle goes on.
+//
+// Input ends the run and snapshot modes (a key, a button, or the pointer moving at least
+// 3 pixels on both axes from where it was first seen); the windowed mode ends only through
+// its popup menu "Exit" or an ordinary close.
+
+#include "app/FrameSteps.h"
+#include "app/KWTimer.h"
+#include "app/MonitorTable.h"
+#include "app/ScreenSaverUtils.h"
+#include "render/Bitmap32.h"
+#include "render/WorldMap.h"
+#include "settings/ZRSettings.h"
+
+#include <QPoint>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+class QMenu;
+class QTimer;
+
+namespace zonara {
+
+class TTimePanelPainter;
+
+// The text of the windowed mode's one-time hint.
+inline constexpr const char* kWindowedHint = "Right-Click to bring up options menu";
+inline constexpr const char* kSnapshotFileName = "Snapshot.bmp";
+
+class TMainForm : public QWidget {
+public:
+    struct TOptions {
+        TFrameSteps steps = TFrameSteps::Standard();
+        TSettingsEnvironment environment = TSettingsEnvironment::System();
+        TLocalClock clock = SystemLocalNow;
+        // Preview path: keep the process and redraw the foreign window every minute until
+        // it goes away (how XScreenSaver runs its hacks) instead of ending after one picture.
+        bool followForeignWindow = false;
+        // Test hook: changes the settings right after they are loaded.
+        std::function<void(TSettings&)> adjustSettingsForTesting;
+    };
+
+    TMainForm(TSaverMode mode, uint32_t parentWnd, TOptions options);
+    ~TMainForm() override;
+
+    // Creation ended the application (preview path with no window to draw into); the caller
+    // must not run the event loop.
+    bool terminated() const { return m_terminated; }
+
+    // WBitmap and MBitmap of the given size (MBitmap one monitor's size in one-monitor mode),
+    // then the map images.
+    void CreateBitmaps(int width, int height);
+    // One picture of the map into the foreign window, then the application ends (unless it
+    // follows the window). Gives up the single-instance lock first.
+    void DoPreviewDrawing();
+    // A full composition; never throws (a failure is reported). True when the frame was drawn.
+    bool RenderFrame();
+    // The clock alone into WBitmap (no copy to the window).
+    void RedrawClock();
+
+    // MainTimer's handlers and the start of the frame cycle.
+    void MainTimerTimer();
+    void MainTimerSecond(uint16_t second);
+    void MainTimerMinute(uint16_t minute);
+    void WMMessage();
+
+    int ScreenSaverW = 0;
+    int ScreenSaverH = 0;
+
+    // State for tests.
+    TSaverMode mode() const { return m_mode; }
+    TSettings& settings() { return *m_settings; }
+    TKWTimer& mainTimer() { return *m_mainTimer; }
+    const TBitmap32& windowBitmap() const { return WBitmap; }
+    const TBitmap32& clockBackground() const { return SBitmap; }
+    const TBitmap32& mapBitmap() const { return MBitmap; }
+    const TClockPlacement& clockPlacement() const { return m_clockPlacement; }
+    bool hasPainted() const { return FHasPainted; }
+    bool isDrawing() const { return FIsDrawing; }
+    bool isInClock() const { return FIsInClock; }
+    bool isInTimer() const { return FIsInTimer; }
+    bool hintShown() const { return m_hintShown; }
+    bool secondHandlerInstalled() const { return static_cast<bool>(m_mainTimer->OnSecond); }
+    int framesComposed() const { return m_framesComposed; }
+    // The window rectangles handed to the window system, most recent last (kept: 16).
+    const std::vector<QRect>& presentedRectsForTesting() const { return m_presented; }
+    QMenu* popupMenu() const { return m_popupMenu; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void CreateForm();
+    void ReadDesktopEditionSwitches(bool& installed, bool& share) const;
+    void MeasureClock();
+    void PrepareSaverWindow();
+    void StartPreviewPath();
+    void PollPreviewWindow();
+    void DrawMapLayer();
+    void RunWeatherStep(TFrameContext& context);
+    void Present(const QRect& rect);
+    void ReportFrameError(const std::string& text);
+    void ShowCursorOnce();
+    void HideCursorOnce();
+    void EndApplication();
+    bool endsOnInput() const { return m_mode == smRun || m_mode == smSnapshot; }
+
+    const TSaverMode m_mode;
+    const uint32_t m_parentWnd;
+    TOptions m_options;
+
+    bool FInitDone = false;
+    bool FHasPainted = false;
+    bool FIsDrawing = false;
+    bool FIsInClock = false;
+    bool FIsInTimer = false;
+    QPoint FLastMousePos{-1, -1};
+
+    // Declared in the order of their release at destruction, last released first.
+    std::unique_ptr<TSettings> m_settings;
+    TBitmap32 WBitmap;
+    TBitmap32 MBitmap;
+    TBitmap32 SBitmap;
+    TWorldMap m_map;
+    bool m_mapLoaded = false;
+    bool m_placesLoaded = false;
+    std::unique_ptr<TTimePanelPainter> m_timePanels;
+    std::unique_ptr<TKWTimer> m_mainTimer;
+    TClockPlacement m_clockPlacement;
+
+    QMenu* m_popupMenu = nullptr; // owned by the window
+    QTimer* m_hintTimer = nullptr;
+    QTimer* m_previewPoll = nullptr;
+    bool m_hintShown = false;
+    bool m_cursorHidden = false;
+    bool m_terminated = false;
+    int m_framesComposed = 0;
+    std::set<std::string> m_reportedErrors;
+    std::vector<QRect> m_presented;
+};
+
+} // namespace zonara

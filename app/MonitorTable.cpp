@@ -1,0 +1,92 @@
+#include "app/MonitorTable.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+namespace zonara {
+
+TMonitorTable MonitorTable{};
+
+namespace {
+
+TRect toRect(const QRect& r) {
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+TMonitorTable BuildMonitorTable(std::span<const TSystemMonitor> monitors) {
+    TMonitorTable table{};
+    const size_t count = std::min<size_t>(monitors.size(), kMonitorTableRows);
+    for (size_t i = 0; i < count; ++i) {
+        const TSystemMonitor& m = monitors[i];
+        TMonitorEntry& row = table[i];
+        row.MonitorNum = static_cast<int32_t>(i);
+        row.Left = m.bounds.left;
+        row.Top = m.bounds.top;
+        row.Width = m.bounds.width();
+        row.Height = m.bounds.height();
+        row.BoundsRect = m.bounds;
+        row.WorkareaRect = m.workArea;
+        row.Primary = m.primary;
+    }
+    std::stable_sort(
+        table.begin(), table.begin() + static_cast<std::ptrdiff_t>(count),
+        [](const TMonitorEntry& a, const TMonitorEntry& b) { return a.Left < b.Left; });
+    return table;
+}
+
+std::vector<TSystemMonitor> SystemMonitors() {
+    std::vector<TSystemMonitor> monitors;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return monitors;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    for (const QScreen* screen : QGuiApplication::screens())
+        monitors.push_back(
+            {toRect(screen->geometry()), toRect(screen->availableGeometry()), screen == primary});
+    return monitors;
+}
+
+void BuildMonitorTable() {
+    const std::vector<TSystemMonitor> monitors = SystemMonitors();
+    MonitorTable = BuildMonitorTable(monitors);
+}
+
+TRect OneMonitorMapRect(const TMonitorTable& table, int row, int desktopHeight) {
+    if (row < 0 || row >= kMonitorTableRows || !table[static_cast<size_t>(row)].exists())
+        return {};
+    int x = 0;
+    for (int i = 0; i < row; ++i)
+        x += table[static_cast<size_t>(i)].Width;
+    const TMonitorEntry& m = table[static_cast<size_t>(row)];
+    const int y = desktopHeight - m.Height;
+    return {x, y, x + m.Width, y + m.Height};
+}
+
+std::vector<TRect> MapLayerRects(const TMonitorTable& table, bool oneMonitor, int oneMonitorIdx,
+                                 int desktopWidth, int desktopHeight) {
+    std::vector<TRect> rects;
+    if (!oneMonitor) {
+        rects.push_back({0, 0, desktopWidth, desktopHeight});
+        return rects;
+    }
+    const bool all = oneMonitorIdx == 3;
+    for (int row = 0; row < kMonitorTableRows; ++row) {
+        if (!all && row != oneMonitorIdx)
+            continue;
+        const TRect rect = OneMonitorMapRect(table, row, desktopHeight);
+        if (rect.width() > 0 && rect.height() > 0)
+            rects.push_back(rect);
+    }
+    return rects;
+}
+
+std::vector<TMonitorSize> PlacementMonitorSizes(const TMonitorTable& table) {
+    std::vector<TMonitorSize> sizes;
+    for (const TMonitorEntry& row : table)
+        sizes.push_back({row.Width, row.Height});
+    return sizes;
+}
+
+} // namespace zonara

@@ -1,0 +1,62 @@
+#pragma once
+// The monitor table: the first three monitors the system lists, sorted by left edge. Row i is
+// monitor i + 1 of the settings (FMapOneMonitorIdx, FClockMonIdx, ...); missing monitors leave
+// all-zero rows.
+
+#include "render/Bitmap32.h"
+#include "render/PanelPlacement.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace zonara {
+
+struct TMonitorEntry {
+    int32_t MonitorNum = 0; // position in the system's list
+    int32_t Left = 0;
+    int32_t Height = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    TRect BoundsRect;   // left, top, right, bottom
+    TRect WorkareaRect; // the same without panels and docks
+    bool Primary = false;
+    bool operator==(const TMonitorEntry&) const = default;
+    bool exists() const { return Width > 0 && Height > 0; }
+};
+
+inline constexpr int kMonitorTableRows = 3;
+using TMonitorTable = std::array<TMonitorEntry, kMonitorTableRows>;
+
+// The table of this process, built by the saver window and by the preferences dialog.
+extern TMonitorTable MonitorTable;
+
+// A monitor as the system reports it.
+struct TSystemMonitor {
+    TRect bounds;
+    TRect workArea;
+    bool primary = false;
+};
+
+// Rows from the system's list (at most three, in its order), then sorted by left edge with a
+// stable sort (equal left edges keep their order).
+TMonitorTable BuildMonitorTable(std::span<const TSystemMonitor> monitors);
+// The screens of the running QGuiApplication, in Qt's order, geometry in logical pixels.
+std::vector<TSystemMonitor> SystemMonitors();
+// BuildMonitorTable(SystemMonitors()) into MonitorTable.
+void BuildMonitorTable();
+
+// Where a one-monitor map goes in a window of the desktop's height: monitors stand side by
+// side left to right in table order, bottom edges aligned. Empty for a row that does not
+// exist.
+TRect OneMonitorMapRect(const TMonitorTable& table, int row, int desktopHeight);
+// The rectangles of the map layer: the whole window, one row (FMapOneMonitorIdx 0 to 2) or
+// every existing row (index 3, "All"). An index naming no monitor gives no rectangle.
+std::vector<TRect> MapLayerRects(const TMonitorTable& table, bool oneMonitor, int oneMonitorIdx,
+                                 int desktopWidth, int desktopHeight);
+
+// The table's sizes for the panel placement of render/PanelPlacement.
+std::vector<TMonitorSize> PlacementMonitorSizes(const TMonitorTable& table);
+
+} // namespace zonara

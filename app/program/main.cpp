@@ -1,0 +1,5 @@
+#include "app/ZonaraMain.h"
+
+int main(int argc, char** argv) {
+    return zonara::ZonaraMain(argc, argv);
+}
