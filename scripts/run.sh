@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release preset and starts the screen saver.
-# Arguments are passed to the program (for example "/c" for the preferences dialog,
-# "/w" for a window instead of full screen).
+# Installs what is missing, builds the release preset and starts the screen saver in a
+# window where a display is reachable. Without one it renders a frame with zonara-render and
+# says where the picture is. Arguments are passed to the program (for example "/c" for the
+# preferences dialog, "/s" for full screen); with arguments a display is required.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -9,10 +10,36 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 cmake --preset release >/dev/null
 cmake --build --preset release --parallel "$(nproc)"
-program="$root/build/release/bin/zonarascr"
-if [[ ! -x "$program" ]]; then
-    echo "run: the screen saver is not built yet; the libraries are in build/release/lib." >&2
-    echo "run: once it exists this command runs: $program $*" >&2
-    exit 0
+bin="$root/build/release/bin"
+
+# An X display answers a query; a Wayland display is a socket in the runtime folder (Qt
+# then uses XWayland or its Wayland plugin).
+display_reachable() {
+    if [[ -n "${DISPLAY:-}" ]]; then
+        if command -v xdpyinfo >/dev/null; then
+            timeout 5 xdpyinfo >/dev/null 2>&1 && return 0
+        elif command -v xset >/dev/null; then
+            timeout 5 xset q >/dev/null 2>&1 && return 0
+        fi
+    fi
+    if [[ -n "${WAYLAND_DISPLAY:-}" ]]; then
+        local socket="$WAYLAND_DISPLAY"
+        [[ "$socket" == /* ]] || socket="${XDG_RUNTIME_DIR:-/run/user/$(id -u)}/$socket"
+        [[ -S "$socket" ]] && return 0
+    fi
+    return 1
+}
+
+if display_reachable; then
+    # Without arguments the program runs windowed (right-click for "Exit").
+    exec "$bin/zonarascr" "$@"
 fi
-exec "$program" "$@"
+
+if [[ $# -gt 0 ]]; then
+    echo "run: no reachable display (DISPLAY or WAYLAND_DISPLAY); cannot run zonarascr $*" >&2
+    exit 1
+fi
+frame="$root/build/release/zonara-frame.png"
+echo "run: no reachable display; rendering one frame instead." >&2
+"$bin/zonara-render" --size 1920x1080 -o "$frame"
+echo "run: the frame for your settings and the present moment is in $frame"
