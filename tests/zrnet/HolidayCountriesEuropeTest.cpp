@@ -12,10 +12,11 @@ using namespace holiday_test;
 namespace {
 
 // The European countries that have a rule set.
-const char* const kCountries[] = {"AD", "AT", "AX", "BE", "BY", "CH", "CY", "CZ", "DK",
-                                  "EE", "ES", "FI", "FR", "GR", "HR", "HU", "IE", "IS",
-                                  "IT", "LI", "LT", "LU", "MC", "MD", "MT", "NL", "NO",
-                                  "PL", "PT", "RO", "RU", "SE", "SI", "SJ", "SM"};
+const char* const kCountries[] = {"AD", "AL", "AT", "AX", "BA", "BE", "BG", "BY", "CH", "CY", "CZ",
+                                  "DK", "EE", "ES", "FI", "FO", "FR", "GG", "GI", "GL", "GR", "HR",
+                                  "HU", "IE", "IM", "IS", "IT", "JE", "LI", "LT", "LU", "LV", "MC",
+                                  "MD", "ME", "MK", "MT", "NL", "NO", "PL", "PT", "RO", "RS", "RU",
+                                  "SE", "SI", "SJ", "SK", "SM", "UA", "VA"};
 
 // Those with a county map: country, number of counties, first line.
 struct CountyRow {

@@ -279,6 +279,112 @@ public:
     SvalbardAndJanMayenProvider();
 };
 
+// Countries whose law gives the next working day off for a holiday on a rest day wrap their
+// table (countries/SubstituteDays.h).
+class AlbaniaProvider final : public IPublicHolidayProvider {
+public:
+    AlbaniaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class BulgariaProvider final : public IPublicHolidayProvider {
+public:
+    BulgariaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class MontenegroProvider final : public IPublicHolidayProvider {
+public:
+    MontenegroProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class NorthMacedoniaProvider final : public IPublicHolidayProvider {
+public:
+    NorthMacedoniaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class SerbiaProvider final : public IPublicHolidayProvider {
+public:
+    SerbiaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class UkraineProvider final : public IPublicHolidayProvider {
+public:
+    UkraineProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class BosniaAndHerzegovinaProvider final : public RuleTableProvider {
+public:
+    BosniaAndHerzegovinaProvider();
+};
+
+class FaroeIslandsProvider final : public RuleTableProvider {
+public:
+    FaroeIslandsProvider();
+};
+
+class GibraltarProvider final : public RuleTableProvider {
+public:
+    GibraltarProvider();
+};
+
+class GreenlandProvider final : public RuleTableProvider {
+public:
+    GreenlandProvider();
+};
+
+class GuernseyProvider final : public RuleTableProvider {
+public:
+    GuernseyProvider();
+};
+
+class IsleOfManProvider final : public RuleTableProvider {
+public:
+    IsleOfManProvider();
+};
+
+class JerseyProvider final : public RuleTableProvider {
+public:
+    JerseyProvider();
+};
+
+class LatviaProvider final : public RuleTableProvider {
+public:
+    LatviaProvider();
+};
+
+class SlovakiaProvider final : public RuleTableProvider {
+public:
+    SlovakiaProvider();
+};
+
+class VaticanCityProvider final : public RuleTableProvider {
+public:
+    VaticanCityProvider();
+};
+
 // The Americas: the Caribbean, Central and South America.
 class BahamasProvider final : public RuleTableProvider {
 public:

@@ -1,0 +1,40 @@
+// Isle of Man: the bank holidays of the Bank Holidays Act 1989 with Tynwald Day, moved to the
+// Monday after when 5 July falls on a weekend, and the TT bank holiday on the Friday of race
+// week. The TT holiday was cancelled in 2020 with the races and held on 27 August in 2021;
+// other one-off days are left out.
+
+#include "zrnet/holidays/countries/BritishBankHolidays.h"
+#include "zrnet/holidays/countries/EuropeRules.h"
+#include "zrnet/holidays/countries/RuleSets.h"
+#include "zrnet/holidays/countries/WorldRules.h"
+
+namespace zonara::net::holidays {
+namespace {
+
+// Senior Race Day: the first Friday on or after 6 June.
+std::optional<HolidayDate> ttBankHoliday(int year) {
+    if (year == 2020)
+        return std::nullopt;
+    if (year == 2021)
+        return dateOf(year, August, 27);
+    return onOrAfter<June, 6, Friday>.at(year);
+}
+
+constexpr HolidayRule kRules[] = {
+    {british::newYear, "New Year's Day", same},
+    {easter<-2>, "Good Friday", "Good Friday"},
+    {easter<1>, "Easter Monday", "Easter Monday"},
+    {british::earlyMay, "Early May Bank Holiday", same},
+    {british::springBank, "Spring Bank Holiday", same},
+    {DateRule{&ttBankHoliday, false}, "TT Bank Holiday", same},
+    {world::weekendToMonday<on<July, 5>>, "Tynwald Day", same},
+    {last<August, Monday>, "Late Summer Bank Holiday", same},
+    {british::christmas, "Christmas Day", same},
+    {british::boxingDay, "Boxing Day", "St. Stephen's Day"},
+};
+
+} // namespace
+
+IsleOfManProvider::IsleOfManProvider() : RuleTableProvider(CountryCode::IM, kRules, {}) {}
+
+} // namespace zonara::net::holidays
