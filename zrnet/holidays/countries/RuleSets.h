@@ -491,6 +491,86 @@ public:
     VenezuelaProvider();
 };
 
+// Africa: Benin, Egypt, Gabon, The Gambia, Lesotho, Madagascar, Morocco, Namibia, Niger and
+// Tunisia. Botswana, Nigeria and Zimbabwe give the next free day for a holiday on a rest
+// day, so they wrap a table provider (countries/NextFreeDay.h).
+class BeninProvider final : public RuleTableProvider {
+public:
+    BeninProvider();
+};
+
+class BotswanaProvider final : public IPublicHolidayProvider {
+public:
+    BotswanaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class EgyptProvider final : public RuleTableProvider {
+public:
+    EgyptProvider();
+};
+
+class GabonProvider final : public RuleTableProvider {
+public:
+    GabonProvider();
+};
+
+class GambiaProvider final : public RuleTableProvider {
+public:
+    GambiaProvider();
+};
+
+class LesothoProvider final : public RuleTableProvider {
+public:
+    LesothoProvider();
+};
+
+class MoroccoProvider final : public RuleTableProvider {
+public:
+    MoroccoProvider();
+};
+
+class MadagascarProvider final : public RuleTableProvider {
+public:
+    MadagascarProvider();
+};
+
+class NamibiaProvider final : public RuleTableProvider {
+public:
+    NamibiaProvider();
+};
+
+class NigerProvider final : public RuleTableProvider {
+public:
+    NigerProvider();
+};
+
+class NigeriaProvider final : public IPublicHolidayProvider {
+public:
+    NigeriaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class TunisiaProvider final : public RuleTableProvider {
+public:
+    TunisiaProvider();
+};
+
+class ZimbabweProvider final : public IPublicHolidayProvider {
+public:
+    ZimbabweProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
 struct RuleSetEntry {
     CountryCode country;
     const IPublicHolidayProvider& (*provider)(); // created on first call, then shared
