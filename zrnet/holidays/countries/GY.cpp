@@ -1,7 +1,7 @@
 // Guyana: Public Holidays Act (Cap. 19:07). A holiday on a Sunday is kept on the Monday
 // after. Arrival Day dates from 2004. The Hindu and Islamic holidays are listed from 2000 to
 // 2035 (tables in HinduFestivalDates.h and IslamicCalendar.h); Guyana begins the Islamic
-// month on the sighted crescent, a day after the Umm al-Qura calendar.
+// month on the crescent sighted locally, as a rule a day after the Umm al-Qura calendar.
 
 #include "zrnet/holidays/countries/HinduFestivalDates.h"
 #include "zrnet/holidays/countries/IslamicCalendar.h"

@@ -3,8 +3,8 @@
 // in 2007, Divali in 2010, Chinese New Year in 2014; 25 February was a holiday again from
 // 2012 to 2020. Holidays are not moved off weekends. The Hindu, Chinese and Islamic
 // holidays are listed from 2000 to 2035 (tables in HinduFestivalDates.h, IslamicCalendar.h
-// and below); Suriname begins Shawwal on the sighted crescent, a day after the Umm al-Qura
-// calendar.
+// and below); Suriname begins Shawwal on the crescent sighted locally, as a rule a day after
+// the Umm al-Qura calendar.
 
 #include "zrnet/holidays/countries/HinduFestivalDates.h"
 #include "zrnet/holidays/countries/IslamicCalendar.h"
