@@ -491,6 +491,64 @@ public:
     VenezuelaProvider();
 };
 
+// East and South-East Asia, Türkiye and Papua New Guinea. China, South Korea, Viet Nam and
+// Singapore add substitute days off to their tables, so they wrap a table provider.
+class ChinaProvider final : public IPublicHolidayProvider {
+public:
+    ChinaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class SouthKoreaProvider final : public IPublicHolidayProvider {
+public:
+    SouthKoreaProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class VietNamProvider final : public IPublicHolidayProvider {
+public:
+    VietNamProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class SingaporeProvider final : public IPublicHolidayProvider {
+public:
+    SingaporeProvider();
+    std::vector<PublicHoliday> GetHolidays(int year) const override;
+
+private:
+    RuleTableProvider m_table;
+};
+
+class MongoliaProvider final : public RuleTableProvider {
+public:
+    MongoliaProvider();
+};
+
+class IndonesiaProvider final : public RuleTableProvider {
+public:
+    IndonesiaProvider();
+};
+
+class TurkeyProvider final : public RuleTableProvider {
+public:
+    TurkeyProvider();
+};
+
+class PapuaNewGuineaProvider final : public RuleTableProvider {
+public:
+    PapuaNewGuineaProvider();
+};
+
 // Africa: Benin, Egypt, Gabon, The Gambia, Lesotho, Madagascar, Morocco, Namibia, Niger and
 // Tunisia. Botswana, Nigeria and Zimbabwe give the next free day for a holiday on a rest
 // day, so they wrap a table provider (countries/NextFreeDay.h).
