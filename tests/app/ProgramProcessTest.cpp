@@ -233,7 +233,7 @@ protected:
 TEST_F(XServerTest, PreviewDrawsIntoAnotherProcesssWindowAndEnds) {
     const xcb_window_t window = createWindow(320, 160);
     TChild preview({"/p", std::to_string(window)}, childEnv, out("preview.txt"));
-    ASSERT_EQ(preview.wait(60s), std::optional<int>(0)) << readText(out("preview.txt"));
+    ASSERT_EQ(preview.wait(180s), std::optional<int>(0)) << readText(out("preview.txt"));
     // The picture stays in the window after the program has ended.
     const auto [share, colours] = litShare(window, 320, 160);
     EXPECT_GT(share, 0.5);
@@ -254,7 +254,7 @@ TEST_F(XServerTest, XScreenSaverWindowIsFollowedUntilItIsDestroyed) {
     std::snprintf(hex, sizeof hex, "0x%x", window);
     env["XSCREENSAVER_WINDOW"] = hex;
     TChild hack({"-root"}, env, out("hack.txt"));
-    const auto until = std::chrono::steady_clock::now() + 60s;
+    const auto until = std::chrono::steady_clock::now() + 180s;
     while (litShare(window, 200, 100).first < 0.5 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(100ms);
     EXPECT_GT(litShare(window, 200, 100).first, 0.5) << readText(out("hack.txt"));

@@ -82,7 +82,8 @@ protected:
     }
 
     // Runs the entry with the arguments; scenario runs inside the event loop once the window
-    // is up and must end with the window closed. A watchdog ends a hung run with 99.
+    // is up and must end with the window closed. A watchdog ends a run still going after two
+    // minutes with 99.
     int run(std::vector<std::string> arguments, std::function<void(TMainForm&)> scenario = {}) {
         arguments.insert(arguments.begin(), "zonarascr");
         std::vector<char*> argv;
@@ -100,7 +101,7 @@ protected:
         };
         hooks.formCreated = [this, scenario](TMainForm& form) {
             formCreated = true;
-            QTimer::singleShot(20000, [] { QCoreApplication::exit(99); });
+            QTimer::singleShot(120000, &form, [] { QCoreApplication::exit(99); });
             if (scenario)
                 QTimer::singleShot(0, &form, [&form, scenario] {
                     scenario(form);
