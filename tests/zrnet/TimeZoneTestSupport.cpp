@@ -7,14 +7,10 @@
 #include "zrnet/tz/TimeZoneServices.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace zonara::net::tz::testing {
@@ -172,28 +168,8 @@ std::string MessageRecorder::summary() const {
     return out.empty() ? "(no messages)" : out;
 }
 
-TestHttpServer::TestHttpServer() {
-    m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(m_listener, 16) != 0)
-        throw std::runtime_error("test server cannot listen");
-    socklen_t len = sizeof addr;
-    ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&addr), &len);
-    m_port = ntohs(addr.sin_port);
-    m_thread = std::thread([this] { serve(); });
-}
-
-TestHttpServer::~TestHttpServer() {
-    m_stop = true;
-    m_thread.join();
-    ::close(m_listener);
-}
+TestHttpServer::TestHttpServer()
+    : m_server([this](const test::HttpTestRequest& request) { return answer(request); }) {}
 
 void TestHttpServer::route(const std::string& path, Reply reply) {
     std::lock_guard lock(m_mutex);
@@ -201,78 +177,38 @@ void TestHttpServer::route(const std::string& path, Reply reply) {
 }
 
 std::string TestHttpServer::baseUrl() const {
-    return "http://127.0.0.1:" + std::to_string(m_port);
+    return m_server.url("");
 }
 
 std::vector<std::string> TestHttpServer::requestedTargets() const {
-    std::lock_guard lock(m_mutex);
-    return m_targets;
+    std::vector<std::string> targets;
+    for (const auto& request : m_server.requests())
+        targets.push_back(request.target());
+    return targets;
 }
 
-void TestHttpServer::serve() {
-    while (!m_stop) {
-        pollfd p{m_listener, POLLIN, 0};
-        if (::poll(&p, 1, 20) <= 0)
-            continue;
-        const int client = ::accept(m_listener, nullptr, nullptr);
-        if (client >= 0) {
-            handle(client);
-            ::close(client);
-        }
-    }
-}
-
-void TestHttpServer::handle(int client) {
-    std::string request;
-    char buf[4096];
-    while (request.find("\r\n\r\n") == std::string::npos) {
-        pollfd p{client, POLLIN, 0};
-        if (::poll(&p, 1, 2000) <= 0)
-            return;
-        const ssize_t n = ::recv(client, buf, sizeof buf, 0);
-        if (n <= 0)
-            return;
-        request.append(buf, static_cast<size_t>(n));
-    }
-    const auto firstSpace = request.find(' ');
-    const auto secondSpace = request.find(' ', firstSpace + 1);
-    const std::string target = request.substr(firstSpace + 1, secondSpace - firstSpace - 1);
-    ++m_requests;
+test::HttpTestReply TestHttpServer::answer(const test::HttpTestRequest& request) {
+    const std::string target = request.target();
     Reply reply;
     {
         std::lock_guard lock(m_mutex);
-        m_targets.push_back(target);
-        const std::string path = target.substr(0, target.find('?'));
-        const auto it = m_routes.find(path);
+        const auto it = m_routes.find(target.substr(0, target.find('?')));
         if (it != m_routes.end())
             reply = it->second;
         else
             reply.status = 404, reply.body = "not found";
     }
-    if (reply.mode == Reply::Mode::Silent) {
-        while (!m_stop) {
-            pollfd p{client, POLLIN, 0};
-            if (::poll(&p, 1, 20) > 0 && ::recv(client, buf, sizeof buf, 0) <= 0)
-                return; // the client gave up
-        }
-        return;
-    }
-    std::string head = "HTTP/1.0 " + std::to_string(reply.status) + " X\r\n";
-    head += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    test::HttpTestReply canned;
+    canned.status = reply.status;
+    canned.body = reply.body;
     for (const auto& [name, value] : reply.headers)
-        head += name + ": " + value + "\r\n";
-    head += "Connection: close\r\n\r\n";
-    std::string body = reply.body;
-    if (reply.mode == Reply::Mode::Truncated)
-        body.resize(body.size() / 2);
-    const std::string all = head + body;
-    size_t sent = 0;
-    while (sent < all.size()) {
-        const ssize_t n = ::send(client, all.data() + sent, all.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        sent += static_cast<size_t>(n);
+        canned.extraHeaders += name + ": " + value + "\r\n";
+    if (reply.mode == Reply::Mode::Truncated) {
+        canned.body.resize(canned.body.size() / 2);
+        canned.cutShort = true;
     }
+    canned.hang = reply.mode == Reply::Mode::Silent;
+    return canned;
 }
 
 } // namespace zonara::net::tz::testing

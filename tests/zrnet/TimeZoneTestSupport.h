@@ -2,6 +2,8 @@
 // Shared by the time-zone tests: TZif bytes built in the test, a private registry and data
 // folder, a recorder of the library's message boxes, and a small HTTP server on 127.0.0.1.
 
+#include "support/HttpTestServer.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -69,7 +71,7 @@ public:
     std::string summary() const; // "caption: text" lines, for failure output
 };
 
-// An HTTP/1.0 server on 127.0.0.1 with canned replies per path.
+// A server on 127.0.0.1 with canned replies per path (the query is not matched).
 class TestHttpServer {
 public:
     struct Reply {
@@ -85,27 +87,18 @@ public:
         // Silent: reads the request and never answers.
     };
     TestHttpServer();
-    ~TestHttpServer();
-    TestHttpServer(const TestHttpServer&) = delete;
-    TestHttpServer& operator=(const TestHttpServer&) = delete;
 
     void route(const std::string& path, Reply reply);
     std::string baseUrl() const; // "http://127.0.0.1:<port>"
-    int requestCount() const { return m_requests.load(); }
+    int requestCount() const { return static_cast<int>(m_server.requests().size()); }
     std::vector<std::string> requestedTargets() const; // request targets in order
 
 private:
-    void serve();
-    void handle(int client);
+    test::HttpTestReply answer(const test::HttpTestRequest& request);
 
-    int m_listener = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::atomic<int> m_requests{0};
-    mutable std::mutex m_mutex;
+    std::mutex m_mutex;
     std::map<std::string, Reply> m_routes;
-    std::vector<std::string> m_targets;
-    std::thread m_thread;
+    test::HttpTestServer m_server; // last: its thread stops before the routes go
 };
 
 } // namespace zonara::net::tz::testing

@@ -4,25 +4,19 @@
 // 127.0.0.1.
 
 #include "platform/Registry.h"
+#include "support/HttpTestServer.h"
 #include "zrnet/NetSettings.h"
 #include "zrnet/Utf16.h"
 #include "zrnet/ZRNet.h"
 
-#include <arpa/inet.h>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
-#include <netinet/in.h>
 #include <optional>
-#include <poll.h>
 #include <string>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace zonara::net::utiltest {
@@ -171,89 +165,31 @@ class LoopbackHttpServer {
 public:
     using Handler = std::function<CannedResponse(const HttpExchange&)>;
 
-    explicit LoopbackHttpServer(Handler handler) : m_handler(std::move(handler)) {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-            ::listen(m_listener, 16) != 0 ||
-            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("cannot listen on 127.0.0.1");
-        m_port = ntohs(address.sin_port);
-        m_thread = std::thread([this] { serve(); });
-    }
-    ~LoopbackHttpServer() {
-        m_stop = true;
-        m_thread.join();
-        for (int fd : m_held)
-            ::close(fd);
-        ::close(m_listener);
-    }
-    LoopbackHttpServer(const LoopbackHttpServer&) = delete;
-    LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
+    explicit LoopbackHttpServer(Handler handler)
+        : m_server([handler = std::move(handler)](const test::HttpTestRequest& request) {
+              const CannedResponse response = handler(exchangeOf(request));
+              test::HttpTestReply canned;
+              canned.status = response.status;
+              canned.body = response.body;
+              canned.extraHeaders = response.extraHeaders;
+              canned.hang = response.hang;
+              return canned;
+          }) {}
 
-    std::string url(std::string_view path = "/") const {
-        return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
-    }
+    std::string url(std::string_view path = "/") const { return m_server.url(path); }
     std::vector<HttpExchange> exchanges() const {
-        std::lock_guard lock(m_mutex);
-        return m_exchanges;
+        std::vector<HttpExchange> exchanges;
+        for (const auto& request : m_server.requests())
+            exchanges.push_back(exchangeOf(request));
+        return exchanges;
     }
 
 private:
-    void serve() {
-        while (!m_stop) {
-            pollfd waiting{m_listener, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0)
-                continue;
-            const int client = ::accept(m_listener, nullptr, nullptr);
-            if (client >= 0)
-                answer(client);
-        }
+    static HttpExchange exchangeOf(const test::HttpTestRequest& request) {
+        return {request.requestLine(), request.headers()};
     }
 
-    void answer(int client) {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            pollfd readable{client, POLLIN, 0};
-            if (::poll(&readable, 1, 2000) <= 0)
-                break;
-            const ssize_t got = ::recv(client, buffer, sizeof buffer, 0);
-            if (got <= 0)
-                break;
-            request.append(buffer, static_cast<size_t>(got));
-        }
-        const size_t lineEnd = request.find("\r\n");
-        HttpExchange exchange{request.substr(0, lineEnd),
-                              lineEnd == std::string::npos ? "" : request.substr(lineEnd + 2)};
-        {
-            std::lock_guard lock(m_mutex);
-            m_exchanges.push_back(exchange);
-        }
-        const CannedResponse response = m_handler(exchange);
-        if (response.hang) {
-            m_held.push_back(client);
-            return;
-        }
-        const std::string reply =
-            "HTTP/1.1 " + std::to_string(response.status) +
-            " Canned\r\nContent-Length: " + std::to_string(response.body.size()) +
-            "\r\nConnection: close\r\n" + response.extraHeaders + "\r\n" + response.body;
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        ::close(client);
-    }
-
-    Handler m_handler;
-    int m_listener = -1;
-    uint16_t m_port = 0;
-    std::atomic<bool> m_stop{false};
-    std::thread m_thread;
-    std::vector<int> m_held;
-    mutable std::mutex m_mutex;
-    std::vector<HttpExchange> m_exchanges;
+    test::HttpTestServer m_server;
 };
 
 // The path and query of a recorded request line.
