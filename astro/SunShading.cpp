@@ -80,6 +80,8 @@ void TSunShading::prepare(const TShadingFrame& frame, uint8_t fullAlpha) {
         m_sortedCos[i] = m_colCos[m_sortedColumns[i]];
     }
 
+    findArcs();
+
     m_bandLow = std::sin(-m_halfWidth * kMapDegToRad) - kSineMargin;
     m_bandHigh = std::sin(m_halfWidth * kMapDegToRad) + kSineMargin;
     m_cellsPerSine = kBandCells / (m_bandHigh - m_bandLow);
@@ -92,6 +94,111 @@ void TSunShading::prepare(const TShadingFrame& frame, uint8_t fullAlpha) {
         const uint8_t alphaHigh = ShadeAlpha(high, m_halfWidth, fullAlpha);
         m_bandCells[i] = alphaLow == alphaHigh ? alphaLow : -1;
     }
+}
+
+void TSunShading::findArcs() {
+    const int width = static_cast<int>(m_colCos.size());
+    const auto start = std::min_element(m_colCos.begin(), m_colCos.end());
+    m_arcStart = static_cast<int>(start - m_colCos.begin());
+    auto at = [&](int i) {
+        return m_colCos[static_cast<size_t>((m_arcStart + i) % width)];
+    };
+    int i = 1;
+    while (i < width && at(i) >= at(i - 1))
+        ++i;
+    m_riseLength = i;
+    while (i < width && at(i) <= at(i - 1))
+        ++i;
+    m_unimodal = i == width;
+}
+
+int TSunShading::lightRank(double rowSin, double rowCos, int x) const {
+    const double s = rowSin + rowCos * m_colCos[static_cast<size_t>(x)];
+    return s < m_bandLow ? 0 : (s < m_bandHigh ? 1 : 2);
+}
+
+void TSunShading::rowRuns(int y, std::vector<TShadeRun>& runs) const {
+    runs.clear();
+    if (y < 0 || y >= height())
+        return;
+    const int width = this->width();
+    if (!m_unimodal) {
+        std::vector<TSunLight> light(static_cast<size_t>(width));
+        classifyRow(y, light);
+        for (int x = 0; x < width; ++x) {
+            if (runs.empty() || runs.back().light != light[x])
+                runs.push_back({x, x, light[x]});
+            runs.back().end = x + 1;
+        }
+        return;
+    }
+    const double rowSin = m_rowSin[y];
+    const double rowCos = m_rowCos[y];
+    // The elevation sine is monotone in colCos (the product and the sum round monotonically),
+    // so along each arc the class only steps one way: two binary searches split an arc.
+    auto rankAt = [&](int position) {
+        return lightRank(rowSin, rowCos, (m_arcStart + position) % width);
+    };
+    auto firstWhere = [&](int lo, int hi, auto pred) {
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (pred(rankAt(mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
+    auto addPositions = [&](int lo, int hi, TSunLight light) {
+        if (lo >= hi)
+            return;
+        const int begin = (m_arcStart + lo) % width;
+        const int end = begin + (hi - lo);
+        if (end <= width) {
+            runs.push_back({begin, end, light});
+        } else {
+            runs.push_back({begin, width, light});
+            runs.push_back({0, end - width, light});
+        }
+    };
+    auto splitArc = [&](int lo, int hi) {
+        if (lo >= hi)
+            return;
+        if (rankAt(lo) <= rankAt(hi - 1)) {
+            const int band = firstWhere(lo, hi, [](int r) { return r >= 1; });
+            const int day = firstWhere(band, hi, [](int r) { return r >= 2; });
+            addPositions(lo, band, TSunLight::Night);
+            addPositions(band, day, TSunLight::Band);
+            addPositions(day, hi, TSunLight::Day);
+        } else {
+            const int band = firstWhere(lo, hi, [](int r) { return r <= 1; });
+            const int night = firstWhere(band, hi, [](int r) { return r <= 0; });
+            addPositions(lo, band, TSunLight::Day);
+            addPositions(band, night, TSunLight::Band);
+            addPositions(night, hi, TSunLight::Night);
+        }
+    };
+    splitArc(0, m_riseLength);
+    splitArc(m_riseLength, width);
+    std::sort(runs.begin(), runs.end(),
+              [](const TShadeRun& a, const TShadeRun& b) { return a.begin < b.begin; });
+    size_t kept = 0;
+    for (const TShadeRun& run : runs) {
+        if (kept > 0 && runs[kept - 1].light == run.light && runs[kept - 1].end == run.begin)
+            runs[kept - 1].end = run.end;
+        else
+            runs[kept++] = run;
+    }
+    runs.resize(kept);
+}
+
+void TSunShading::bandAlphas(int y, int begin, int end, uint8_t* out) const {
+    if (y < 0 || y >= height())
+        return;
+    const double rowSin = m_rowSin[y];
+    const double rowCos = m_rowCos[y];
+    for (int x = std::max(begin, 0); x < std::min(end, width()); ++x)
+        out[x - begin] = bandAlpha(rowSin + rowCos * m_colCos[static_cast<size_t>(x)]);
 }
 
 uint8_t TSunShading::bandAlpha(double elevationSine) const {

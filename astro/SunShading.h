@@ -25,6 +25,14 @@ TSunLight SunLightOf(double elevation, double halfWidth);
 // half to even), kept within 0..fullAlpha.
 uint8_t ShadeAlpha(double elevation, double halfWidth, uint8_t fullAlpha);
 
+// Columns [begin, end) of one row that share a light class.
+struct TShadeRun {
+    int begin = 0;
+    int end = 0;
+    TSunLight light = TSunLight::Day;
+    bool operator==(const TShadeRun&) const = default;
+};
+
 struct TShadingFrame {
     int width;          // W: columns, the map spans longitude -180..180
     int height;         // H: rows of the shaded bitmap, letterbox bands included
@@ -49,11 +57,21 @@ public:
     // classes SunLightOf gives per pixel.
     void classifyRow(int y, std::span<TSunLight> light) const;
 
+    // Row y as runs of night, band and day columns in column order, covering 0..width-1
+    // with the classes classifyRow gives. The night side is one arc of the cosine of the
+    // columns, so a row has a handful of runs: whole runs of night or day need no per-pixel
+    // work. Rows outside 0..height-1 give no runs.
+    void rowRuns(int y, std::vector<TShadeRun>& runs) const;
+    // The alpha shadeRow gives to the band columns begin..end-1 of row y, into out[0..).
+    void bandAlphas(int y, int begin, int end, uint8_t* out) const;
+
     int width() const { return static_cast<int>(m_colCos.size()); }
     int height() const { return static_cast<int>(m_rowSin.size()); }
 
 private:
     uint8_t bandAlpha(double elevationSine) const;
+    void findArcs();
+    int lightRank(double rowSin, double rowCos, int x) const; // 0 night, 1 band, 2 day
     template <typename T, typename BandValue>
     void fillRow(int y, std::span<T> out, T night, T day, BandValue band) const;
 
@@ -63,6 +81,11 @@ private:
     // Columns ordered by colCos, so the band's columns of a row are one run of this order.
     std::vector<double> m_sortedCos;
     std::vector<int> m_sortedColumns;
+    // colCos read cyclically from column m_arcStart rises (never falls) for m_riseLength
+    // columns and falls (never rises) over the rest; false when rounding broke that shape.
+    bool m_unimodal = false;
+    int m_arcStart = 0;
+    int m_riseLength = 0;
     // Alpha of elevation sines in [m_bandLow, m_bandHigh), one cell each; -1 where the cell
     // holds an alpha step and needs the exact asin.
     std::vector<int16_t> m_bandCells;

@@ -183,32 +183,86 @@ QImage TBitmap32::image() {
                   m_width * int(sizeof(TColor32)), QImage::Format_ARGB32);
 }
 
-void StretchBilinear(const TBitmap32& src, TBitmap32& dst) {
-    if (src.empty() || dst.empty())
-        return;
-    const TAxisTable cols = AxisTable(src.width(), dst.width());
-    const TAxisTable rows = AxisTable(src.height(), dst.height());
-    const int w = dst.width();
-    for (int y = 0; y < dst.height(); ++y) {
-        const TColor32* r0 = src.scanLine(rows.i0[y]);
-        const TColor32* r1 = src.scanLine(rows.i1[y]);
-        const uint32_t fy = rows.f[y];
-        TColor32* out = dst.scanLine(y);
-        for (int x = 0; x < w; ++x) {
-            const uint32_t fx = cols.f[x];
-            const TColor32 p00 = r0[cols.i0[x]], p01 = r0[cols.i1[x]];
-            const TColor32 p10 = r1[cols.i0[x]], p11 = r1[cols.i1[x]];
-            // Two channels at a time: 0x00FF00FF lanes leave 8 spare bits for the weights.
-            auto lanes = [&](uint32_t mask, int shift) {
-                const uint32_t a = (p00 >> shift) & mask, b = (p01 >> shift) & mask;
-                const uint32_t c = (p10 >> shift) & mask, d = (p11 >> shift) & mask;
-                const uint32_t top = ((a * (256 - fx) + b * fx) >> 8) & mask;
-                const uint32_t bottom = ((c * (256 - fx) + d * fx) >> 8) & mask;
-                return (((top * (256 - fy) + bottom * fy) >> 8) & mask) << shift;
-            };
-            out[x] = lanes(0x00FF00FFu, 0) | lanes(0x00FF00FFu, 8);
-        }
+namespace {
+
+// One source row stretched across the target width: the horizontal half of the bilinear
+// stretch, truncated per channel, as the vertical half expects it.
+void StretchRowHorizontally(const TColor32* src, const TAxisTable& cols, TColor32* out, int w) {
+    for (int x = 0; x < w; ++x) {
+        const uint32_t fx = cols.f[x];
+        const TColor32 a = src[cols.i0[x]], b = src[cols.i1[x]];
+        // Two channels at a time: 0x00FF00FF lanes leave 8 spare bits for the weights.
+        const uint32_t rb = ((a & 0x00FF00FFu) * (256 - fx) + (b & 0x00FF00FFu) * fx) >> 8;
+        const uint32_t ag =
+            (((a >> 8) & 0x00FF00FFu) * (256 - fx) + ((b >> 8) & 0x00FF00FFu) * fx) >> 8;
+        out[x] = (rb & 0x00FF00FFu) | ((ag & 0x00FF00FFu) << 8);
     }
+}
+
+void BlendRowsVertically(const TColor32* top, const TColor32* bottom, uint32_t fy, TColor32* out,
+                         int w) {
+    for (int x = 0; x < w; ++x) {
+        const TColor32 a = top[x], b = bottom[x];
+        const uint32_t rb = ((a & 0x00FF00FFu) * (256 - fy) + (b & 0x00FF00FFu) * fy) >> 8;
+        const uint32_t ag =
+            (((a >> 8) & 0x00FF00FFu) * (256 - fy) + ((b >> 8) & 0x00FF00FFu) * fy) >> 8;
+        out[x] = (rb & 0x00FF00FFu) | ((ag & 0x00FF00FFu) << 8);
+    }
+}
+
+} // namespace
+
+bool StretchBilinearRows(int srcWidth, int srcHeight,
+                         const std::function<const TColor32*(int row)>& sourceRow, int dstWidth,
+                         int dstHeight,
+                         const std::function<void(int y, const TColor32* row)>& targetRow) {
+    if (srcWidth <= 0 || srcHeight <= 0 || dstWidth <= 0 || dstHeight <= 0)
+        return true;
+    const TAxisTable cols = AxisTable(srcWidth, dstWidth);
+    const TAxisTable rows = AxisTable(srcHeight, dstHeight);
+    const int w = dstWidth;
+    std::vector<TColor32> out(static_cast<size_t>(w));
+    // The two most recent source rows, already stretched across; rows are sampled in
+    // increasing order, so each is stretched once however many target rows use it.
+    std::vector<TColor32> cache[2] = {std::vector<TColor32>(size_t(w)),
+                                      std::vector<TColor32>(size_t(w))};
+    int cachedRow[2] = {-1, -1};
+    // Row r stretched across, loaded into the slot that does not hold row keep.
+    auto stretchedRow = [&](int r, int keep) -> const TColor32* {
+        for (int i = 0; i < 2; ++i)
+            if (cachedRow[i] == r)
+                return cache[i].data();
+        const TColor32* src = sourceRow(r);
+        if (src == nullptr)
+            return nullptr;
+        const int slot = cachedRow[0] == keep ? 1 : 0;
+        StretchRowHorizontally(src, cols, cache[slot].data(), w);
+        cachedRow[slot] = r;
+        return cache[slot].data();
+    };
+    for (int y = 0; y < dstHeight; ++y) {
+        const TColor32* top = stretchedRow(rows.i0[y], rows.i0[y] - 1);
+        const TColor32* bottom = top == nullptr ? nullptr : stretchedRow(rows.i1[y], rows.i0[y]);
+        if (bottom == nullptr)
+            return false;
+        BlendRowsVertically(top, bottom, rows.f[y], out.data(), w);
+        targetRow(y, out.data());
+    }
+    return true;
+}
+
+bool StretchBilinearRows(int srcWidth, int srcHeight,
+                         const std::function<const TColor32*(int row)>& sourceRow, TBitmap32& dst) {
+    return StretchBilinearRows(
+        srcWidth, srcHeight, sourceRow, dst.width(), dst.height(),
+        [&dst](int y, const TColor32* row) { std::copy(row, row + dst.width(), dst.scanLine(y)); });
+}
+
+void StretchBilinear(const TBitmap32& src, TBitmap32& dst) {
+    if (src.empty())
+        return;
+    StretchBilinearRows(
+        src.width(), src.height(), [&](int r) { return src.scanLine(r); }, dst);
 }
 
 } // namespace zonara

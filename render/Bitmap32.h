@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -101,5 +102,18 @@ private:
 // Bilinear stretch of src (whole) into a dst-sized buffer: dst(x, y) samples src at
 // ((x + 0.5) * srcW / dstW - 0.5, likewise y), clamped at the edges. dst keeps its size.
 void StretchBilinear(const TBitmap32& src, TBitmap32& dst);
+
+// The same stretch from a source of srcWidth x srcHeight delivered row by row: sourceRow(r)
+// returns row r (srcWidth pixels, valid until the next call) and is asked for rows in
+// increasing order, each at most once; rows the stretch does not sample are never asked for.
+// A null row stops the stretch and makes the call return false.
+bool StretchBilinearRows(int srcWidth, int srcHeight,
+                         const std::function<const TColor32*(int row)>& sourceRow, TBitmap32& dst);
+// The same for a dstWidth x dstHeight target delivered row by row, top to bottom, to
+// targetRow(y, row) (row valid during the call).
+bool StretchBilinearRows(int srcWidth, int srcHeight,
+                         const std::function<const TColor32*(int row)>& sourceRow, int dstWidth,
+                         int dstHeight,
+                         const std::function<void(int y, const TColor32* row)>& targetRow);
 
 } // namespace zonara

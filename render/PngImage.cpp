@@ -300,8 +300,7 @@ std::vector<uint8_t> LoadNamedImageBytes(const std::string& name) {
     return {data.begin(), data.end()};
 }
 
-void DrawPngStream(std::span<const uint8_t> bytes, TBitmap32& bitmap, int x, int y, int w, int h,
-                   bool rotate) {
+TBitmap32 PreparePngStream(std::span<const uint8_t> bytes, int w, int h, bool rotate) {
     TPngImage image = TPngImage::decode(bytes);
     if (image.width() != w || image.height() != h)
         ResizePngBilinear(image, w, h);
@@ -309,7 +308,12 @@ void DrawPngStream(std::span<const uint8_t> bytes, TBitmap32& bitmap, int x, int
         RotatePng180(image);
     TBitmap32 drawn = image.toBitmap();
     drawn.setDrawMode(TDrawMode::dmBlend);
-    drawn.drawTo(bitmap, x, y);
+    return drawn;
+}
+
+void DrawPngStream(std::span<const uint8_t> bytes, TBitmap32& bitmap, int x, int y, int w, int h,
+                   bool rotate) {
+    PreparePngStream(bytes, w, h, rotate).drawTo(bitmap, x, y);
 }
 
 void DrawPngNamed(const std::string& name, TBitmap32& bitmap, int x, int y, int w, int h,

@@ -75,6 +75,9 @@ void StretchPngOntoBitmap(const TPngImage& image, TBitmap32& target, uint8_t mas
 // otherwise an embedded resource (":/NAME"). Raises std::runtime_error when missing.
 std::vector<uint8_t> LoadNamedImageBytes(const std::string& name);
 
+// The PNG resized (bilinear) to w x h when it differs and turned by 180 degrees when rotate,
+// as a bitmap in blend mode: what DrawPngStream puts down, for callers that draw it often.
+TBitmap32 PreparePngStream(std::span<const uint8_t> bytes, int w, int h, bool rotate);
 // Draws the PNG resized (bilinear) to w x h when it differs, turned by 180 degrees when
 // rotate, blended by its alpha into (x, y, x + w, y + h).
 void DrawPngStream(std::span<const uint8_t> bytes, TBitmap32& bitmap, int x, int y, int w, int h,

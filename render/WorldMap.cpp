@@ -46,21 +46,37 @@ inline TColor32 MixOpaque(TColor32 src, TColor32 dst, uint32_t a) {
     return 0xFF000000u | rb | g;
 }
 
-void CopyRows(const TBitmap32& src, TBitmap32& dst, int top) {
-    for (int y = 0; y < src.height() && top + y < dst.height(); ++y)
-        std::copy(src.scanLine(y), src.scanLine(y) + std::min(src.width(), dst.width()),
-                  dst.scanLine(top + y));
+// MixOpaque at weight 0 of dst or 255 of src: the value, with each colour channel above
+// 128 one lower (the weights are out of 255, the division by 256).
+inline TColor32 FullWeight(TColor32 c) {
+    uint32_t rb = c & 0x00FF00FFu;
+    rb -= ((rb + 0x007F007Fu) >> 8) & 0x00010001u;
+    uint32_t g = (c >> 8) & 0xFFu;
+    g -= (g + 0x7Fu) >> 8;
+    return 0xFF000000u | rb | (g << 8);
 }
 
-// Blends a layer whose alpha says how much of it shows over the map rows of dst.
-void BlendRows(const TBitmap32& layer, TBitmap32& dst, int top) {
-    for (int y = 0; y < layer.height() && top + y < dst.height(); ++y) {
-        const TColor32* s = layer.scanLine(y);
-        TColor32* d = dst.scanLine(top + y);
-        const int w = std::min(layer.width(), dst.width());
-        for (int x = 0; x < w; ++x)
-            d[x] = MixOpaque(s[x], d[x], AlphaOf(s[x]));
+void FullWeightRun(const TColor32* src, TColor32* out, int n) {
+    for (int i = 0; i < n; ++i)
+        out[i] = FullWeight(src[i]);
+}
+
+// MixOpaque of one colour at one weight over a run of pixels.
+void MixConstantRun(TColor32 src, uint32_t a, const TColor32* dst, TColor32* out, int n) {
+    const uint32_t na = 255 - a;
+    const uint32_t srcRB = (src & 0x00FF00FFu) * a + 0x00800080u;
+    const uint32_t srcG = (src & 0x0000FF00u) * a + 0x00008000u;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t rb = ((srcRB + (dst[i] & 0x00FF00FFu) * na) >> 8) & 0x00FF00FFu;
+        const uint32_t g = ((srcG + (dst[i] & 0x0000FF00u) * na) >> 8) & 0x0000FF00u;
+        out[i] = 0xFF000000u | rb | g;
     }
+}
+
+// Blends a layer row whose alpha says how much of it shows over dst.
+void BlendRow(const TColor32* layer, TColor32* dst, int n) {
+    for (int x = 0; x < n; ++x)
+        dst[x] = MixOpaque(layer[x], dst[x], AlphaOf(layer[x]));
 }
 
 // The ecliptic seen from the earth at an instant: the sun's yearly path across the sky, drawn
@@ -163,11 +179,19 @@ int MapCentreShift(const TMapGeometry& g, const TCentreInputs& in) {
 void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& cloudsPath) {
     m_dataDir = dataDir;
     m_cloudsPath = cloudsPath.empty() ? dataDir + "Clouds.jpg" : cloudsPath;
-    if (!LoadJpegFile(dataDir + "EarthMapD.jpg", m_dayMap))
-        throw std::runtime_error("cannot load " + dataDir + "EarthMapD.jpg");
-    if (!LoadJpegFile(dataDir + "EarthMapN.jpg", m_nightMap))
-        throw std::runtime_error("cannot load " + dataDir + "EarthMapN.jpg");
-    m_stretchW = m_stretchHm = -1;
+    // The maps stay compressed (a few MB instead of 128 MB each at 8192 pixels) and are
+    // decoded straight into the map-sized layers whenever the size changes.
+    auto load = [&](const char* name) {
+        std::vector<uint8_t> bytes = ReadFileBytes(dataDir + name);
+        if (!IsDecodableJpeg(bytes))
+            throw std::runtime_error("cannot load " + dataDir + name);
+        return bytes;
+    };
+    std::vector<uint8_t> day = load("EarthMapD.jpg");
+    std::vector<uint8_t> night = load("EarthMapN.jpg");
+    m_dayJpeg = std::move(day);
+    m_nightJpeg = std::move(night);
+    m_layers.clear();
     prepareCloudLayers();
 }
 
@@ -196,45 +220,99 @@ void TWorldMap::freeMapImages() {
     *this = TWorldMap();
 }
 
-void TWorldMap::refreshStretched(const TMapGeometry& g) {
-    if (g.W != m_stretchW || g.Hm != m_stretchHm) {
-        m_dayStretched.setSize(g.W, g.Hm);
-        StretchBilinear(m_dayMap, m_dayStretched);
-        m_nightStretched.setSize(g.W, g.Hm);
-        StretchBilinear(m_nightMap, m_nightStretched);
-        m_stretchW = g.W;
-        m_stretchHm = g.Hm;
-        m_stretchedCloudsVersion = ~0u;
+const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool dayClouds,
+                                                  bool withNight, bool nightClouds) {
+    dayClouds = dayClouds && hasClouds();
+    nightClouds = nightClouds && hasClouds();
+    ++m_layerClock;
+    auto found = std::find_if(m_layers.begin(), m_layers.end(),
+                              [&](const TMapLayers& l) { return l.W == g.W && l.Hm == g.Hm; });
+    if (found == m_layers.end()) {
+        // One set per size: a saver drawing each monitor on its own alternates between up
+        // to three sizes, which must not mean decoding the maps on every frame.
+        constexpr size_t kMaxSizes = 3;
+        if (m_layers.size() >= kMaxSizes)
+            m_layers.erase(std::min_element(
+                m_layers.begin(), m_layers.end(),
+                [](const TMapLayers& a, const TMapLayers& b) { return a.lastUse < b.lastUse; }));
+        m_layers.emplace_back();
+        found = std::prev(m_layers.end());
+        found->W = g.W;
+        found->Hm = g.Hm;
     }
-    if (m_stretchedCloudsVersion != m_cloudsVersion && hasClouds()) {
-        m_dayCloudsStretched.setSize(g.W, g.Hm);
-        StretchBilinear(m_dayClouds, m_dayCloudsStretched);
-        m_nightCloudsStretched.setSize(g.W, g.Hm);
-        StretchBilinear(m_nightClouds, m_nightCloudsStretched);
-        m_stretchedCloudsVersion = m_cloudsVersion;
-    }
+    TMapLayers& l = *found;
+    l.lastUse = m_layerClock;
+    ensureLayer(l.day, "EarthMapD.jpg", m_dayJpeg, dayClouds ? &m_dayClouds : nullptr, g);
+    if (withNight)
+        ensureLayer(l.night, "EarthMapN.jpg", m_nightJpeg, nightClouds ? &m_nightClouds : nullptr,
+                    g);
+    return l;
 }
 
-void TWorldMap::shadeNightLights(const TMapGeometry& g) {
-    m_alphaRow.resize(size_t(g.W));
-    for (int y = 0; y < g.H; ++y) {
-        m_shading.shadeRow(y, m_alphaRow);
-        const TColor32* night = m_nightLayer.scanLine(y);
-        TColor32* d = m_composite.scanLine(y);
-        const uint8_t* a = m_alphaRow.data();
-        for (int x = 0; x < g.W; ++x)
-            d[x] = MixOpaque(night[x], d[x], a[x]);
+void TWorldMap::ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
+                            const TBitmap32* clouds, const TMapGeometry& g) {
+    const bool withClouds = clouds != nullptr;
+    if (layer.built && layer.clouds == withClouds &&
+        (!withClouds || layer.cloudsVersion == m_cloudsVersion))
+        return;
+    layer.built = false;
+    layer.pixels.setSize(g.W, g.Hm);
+    if (!DecodeJpegStretched(jpeg, layer.pixels))
+        throw std::runtime_error("cannot load " + m_dataDir + name);
+    if (withClouds) {
+        // The cloud layer is stretched row by row straight onto the map.
+        StretchBilinearRows(
+            clouds->width(), clouds->height(), [clouds](int r) { return clouds->scanLine(r); }, g.W,
+            g.Hm,
+            [&](int y, const TColor32* row) { BlendRow(row, layer.pixels.scanLine(y), g.W); });
     }
+    layer.built = true;
+    layer.clouds = withClouds;
+    layer.cloudsVersion = m_cloudsVersion;
 }
 
-void TWorldMap::shadeTinted(const TMapGeometry& g, TColor32 tint) {
+void TWorldMap::composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,
+                           TColor32 tint) {
+    m_blackRow.assign(size_t(g.W), 0xFF000000u);
     m_alphaRow.resize(size_t(g.W));
+    const uint8_t fullAlpha = m_shadeFullAlpha;
     for (int y = 0; y < g.H; ++y) {
-        m_shading.shadeRow(y, m_alphaRow);
-        TColor32* d = m_composite.scanLine(y);
-        const uint8_t* a = m_alphaRow.data();
-        for (int x = 0; x < g.W; ++x)
-            d[x] = MixOpaque(tint, d[x], a[x]);
+        const bool mapRow = y >= g.top && y < g.top + g.Hm;
+        const TColor32* day = mapRow ? layers.day.pixels.scanLine(y - g.top) : m_blackRow.data();
+        TColor32* out = m_composite.scanLine(y);
+        if (shadow == TShadowKind::None) {
+            std::copy(day, day + g.W, out);
+            continue;
+        }
+        const TColor32* night = shadow == TShadowKind::Lights && mapRow
+                                    ? layers.night.pixels.scanLine(y - g.top)
+                                    : m_blackRow.data();
+        m_shading.rowRuns(y, m_runs);
+        for (const TShadeRun& run : m_runs) {
+            const int b = run.begin, n = run.end - run.begin;
+            switch (run.light) {
+            case TSunLight::Day:
+                FullWeightRun(day + b, out + b, n);
+                break;
+            case TSunLight::Night:
+                if (shadow == TShadowKind::Lights)
+                    FullWeightRun(night + b, out + b, n);
+                else
+                    MixConstantRun(tint, fullAlpha, day + b, out + b, n);
+                break;
+            case TSunLight::Band: {
+                uint8_t* a = m_alphaRow.data();
+                m_shading.bandAlphas(y, run.begin, run.end, a);
+                if (shadow == TShadowKind::Lights)
+                    for (int i = 0; i < n; ++i)
+                        out[b + i] = MixOpaque(night[b + i], day[b + i], a[i]);
+                else
+                    for (int i = 0; i < n; ++i)
+                        out[b + i] = MixOpaque(tint, day[b + i], a[i]);
+                break;
+            }
+            }
+        }
     }
 }
 
@@ -255,19 +333,28 @@ void TWorldMap::drawLines(const TMapGeometry& g) {
     hline(g.cy + g.g, true);
 }
 
-void TWorldMap::drawIcon(const std::vector<uint8_t>& png, int x, int y, int size, bool rotate) {
+void TWorldMap::drawIcon(TIconCache& cache, std::vector<uint8_t> png, int x, int y, int size,
+                         bool rotate) {
     if (size <= 0)
         return;
-    DrawPngStream(png, m_composite, x, y, size, size, rotate);
+    // Decoding and resizing the icon is most of its cost; the bytes are still read every
+    // frame, so a changed or missing archive shows as before.
+    if (cache.png != png || cache.size != size || cache.rotate != rotate) {
+        cache.bitmap = PreparePngStream(png, size, size, rotate);
+        cache.png = std::move(png);
+        cache.size = size;
+        cache.rotate = rotate;
+    }
+    cache.bitmap.drawTo(m_composite, x, y);
     if (x + size > m_geometry.W)
-        DrawPngStream(png, m_composite, x - m_geometry.W, y, size, size, rotate);
+        cache.bitmap.drawTo(m_composite, x - m_geometry.W, y);
 }
 
 void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s, double utc,
                              int ppi, TTimePanelPainter* panels) {
     const TMapGeometry g = ComputeMapGeometry(target.width(), target.height(), s, ppi);
     m_geometry = g;
-    if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || m_dayMap.empty())
+    if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || m_dayJpeg.empty())
         return;
 
     const TSubSolarPoint sun = SubSolarPointAt(utc);
@@ -278,31 +365,24 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         xs -= g.W;
     const int ys = g.latToY(sun.declination);
 
-    refreshStretched(g);
-    m_composite.setSize(g.W, g.H);
-    m_composite.clear(0xFF000000);
-    CopyRows(m_dayStretched, m_composite, g.top);
-    const bool clouds = s.FPaintClouds && hasClouds();
-    if (clouds && !preview)
-        BlendRows(m_dayCloudsStretched, m_composite, g.top);
-
-    if (s.FPaintShadow) {
+    // The day map with its clouds and the night map with its darkened clouds do not change
+    // from minute to minute: they are built once per size, and a frame picks, per run of
+    // columns, day, night or the twilight mix of the two.
+    const bool lights = s.FNightShadowStyle != 1;
+    const TShadowKind shadow = !s.FPaintShadow ? TShadowKind::None
+                               : lights        ? TShadowKind::Lights
+                                               : TShadowKind::Tint;
+    const TMapLayers& layers =
+        mapLayers(g, s.FPaintClouds && !preview, shadow == TShadowKind::Lights, s.FPaintClouds);
+    if (shadow != TShadowKind::None) {
         const double halfWidth = s.FTerminatorZone ? 3.75 : 0.1;
-        const bool lights = s.FNightShadowStyle != 1;
-        const uint8_t fullAlpha =
+        m_shadeFullAlpha =
             lights ? 255 : static_cast<uint8_t>(std::clamp<int32_t>(s.FShadowTrans, 0, 255));
-        m_shading.prepare({g.W, g.H, g.Hm, sun.hourAngle, sun.declination, halfWidth}, fullAlpha);
-        if (lights) {
-            m_nightLayer.setSize(g.W, g.H);
-            m_nightLayer.clear(0xFF000000);
-            CopyRows(m_nightStretched, m_nightLayer, g.top);
-            if (clouds)
-                BlendRows(m_nightCloudsStretched, m_nightLayer, g.top);
-            shadeNightLights(g);
-        } else {
-            shadeTinted(g, ColorToColor32(s.FShadowTint, 0xFF));
-        }
+        m_shading.prepare({g.W, g.H, g.Hm, sun.hourAngle, sun.declination, halfWidth},
+                          m_shadeFullAlpha);
     }
+    m_composite.setSize(g.W, g.H);
+    composeMap(g, layers, shadow, ColorToColor32(s.FShadowTint, 0xFF));
 
     if (s.FPaintLines) {
         drawLines(g);
@@ -330,14 +410,14 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         const int y = g.cy - g.latToY(moon.declination) - g.rm;
         char entry[16];
         std::snprintf(entry, sizeof entry, "M%02d.png", MoonPhaseIndex(utc));
-        drawIcon(ExtractArchiveEntry(m_dataDir + "Images.Moon", entry), x, y, g.moonSize,
-                 s.FInvertMoon);
+        drawIcon(m_moonIcon, ExtractArchiveEntry(m_dataDir + "Images.Moon", entry), x, y,
+                 g.moonSize, s.FInvertMoon);
     }
     if (!preview && s.FPaintSunPos && g.rs > 0) {
         const int x = WrapOnce(xs + f - g.rs, g.W);
         const int y = g.cy - ys - g.rs;
-        drawIcon(ExtractArchiveEntry(m_dataDir + "Images.Weather.Colour2", "32.png"), x, y,
-                 2 * g.rs, false);
+        drawIcon(m_sunIcon, ExtractArchiveEntry(m_dataDir + "Images.Weather.Colour2", "32.png"), x,
+                 y, 2 * g.rs, false);
     }
 
     if (!preview && panels != nullptr)

@@ -68,23 +68,51 @@ public:
     const TMapGeometry& geometry() const { return m_geometry; }
 
 private:
-    void refreshStretched(const TMapGeometry& g);
-    void shadeNightLights(const TMapGeometry& g);
-    void shadeTinted(const TMapGeometry& g, TColor32 tint);
+    // A map-sized layer: a map stretched to the map rectangle, with its clouds when asked.
+    struct TLayer {
+        TBitmap32 pixels;
+        bool built = false;
+        bool clouds = false;
+        unsigned cloudsVersion = 0;
+    };
+    // The day layer (day map, with the day clouds unless in preview) and the night layer
+    // (night map with the night clouds, built only for the night lights) of one size.
+    struct TMapLayers {
+        int W = 0, Hm = 0;
+        TLayer day, night;
+        uint64_t lastUse = 0;
+    };
+    struct TIconCache {
+        std::vector<uint8_t> png;
+        int size = 0;
+        bool rotate = false;
+        TBitmap32 bitmap;
+    };
+    enum class TShadowKind : uint8_t { None, Lights, Tint };
+
+    const TMapLayers& mapLayers(const TMapGeometry& g, bool dayClouds, bool withNight,
+                                bool nightClouds);
+    void ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
+                     const TBitmap32* clouds, const TMapGeometry& g);
+    void composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,
+                    TColor32 tint);
     void drawLines(const TMapGeometry& g);
-    void drawIcon(const std::vector<uint8_t>& png, int x, int y, int size, bool rotate);
+    void drawIcon(TIconCache& cache, std::vector<uint8_t> png, int x, int y, int size, bool rotate);
 
     std::string m_dataDir;
     std::string m_cloudsPath;
-    TBitmap32 m_dayMap, m_nightMap, m_dayClouds, m_nightClouds;
+    std::vector<uint8_t> m_dayJpeg, m_nightJpeg;
+    TBitmap32 m_dayClouds, m_nightClouds;
     unsigned m_cloudsVersion = 0;
-    // Stretched to the map rectangle; rebuilt when the size or the clouds change.
-    TBitmap32 m_dayStretched, m_nightStretched, m_dayCloudsStretched, m_nightCloudsStretched;
-    int m_stretchW = -1, m_stretchHm = -1;
-    unsigned m_stretchedCloudsVersion = ~0u;
-    TBitmap32 m_composite, m_nightLayer;
+    std::vector<TMapLayers> m_layers;
+    uint64_t m_layerClock = 0;
+    TBitmap32 m_composite;
     TSunShading m_shading;
+    uint8_t m_shadeFullAlpha = 255;
+    std::vector<TShadeRun> m_runs;
     std::vector<uint8_t> m_alphaRow;
+    std::vector<TColor32> m_blackRow;
+    TIconCache m_moonIcon, m_sunIcon;
     TMapGeometry m_geometry;
 };
 

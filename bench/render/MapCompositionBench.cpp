@@ -1,6 +1,7 @@
 // Full map composition (day and night maps, both cloud layers, twilight shading, lines, sun
-// and moon icons) at desktop sizes, with the shipped 8192-pixel maps decoded once. The first
-// iteration stretches the images to the frame; the timed ones are the per-minute cost.
+// and moon icons) at desktop sizes, with the shipped 8192-pixel maps. The first call decodes
+// the maps into frame-sized layers; the timed ones are the per-minute cost.
+// BM_FirstFrame times what a new frame size costs once.
 #include "render/WorldMap.h"
 
 #include <QGuiApplication>
@@ -59,6 +60,29 @@ void BM_DrawWorldMap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DrawWorldMap)->Args({1920, 1080})->Args({7680, 1440})->Unit(benchmark::kMillisecond);
+
+// What a new size costs once: reading the maps, decoding them into map-sized layers with the
+// clouds, and the first frame.
+void BM_FirstFrame(benchmark::State& state) {
+    static int argc = 1;
+    static char name[] = "bench_render";
+    static char* argv[] = {name, nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static QGuiApplication app(argc, argv);
+    TBitmap32 frame(int(state.range(0)), int(state.range(1)));
+    const double utc = 46194.5;
+    for (auto _ : state) {
+        TWorldMap map;
+        map.loadMapImages(ZONARA_SOURCE_DIR "/data/", ZONARA_SOURCE_DIR "/data/testing/Clouds.jpg");
+        map.drawWorldMap(frame, false, BenchSettings(), utc, 96);
+        benchmark::DoNotOptimize(frame.pixels().data());
+    }
+}
+BENCHMARK(BM_FirstFrame)
+    ->Args({1920, 1080})
+    ->Args({7680, 1440})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zonara

@@ -5,6 +5,7 @@
 #include "AstroTestSupport.h"
 #include "astro/Sun.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -78,6 +79,59 @@ TEST(SunShading, MatchesThePerPixelFormula) {
             }
         }
     }
+}
+
+// The runs of a row cover it without gaps, in order, with exactly the per-column classes and
+// band alphas; whole night and day runs are what lets the map copy instead of mixing.
+TEST(SunShading, RowRunsMatchTheColumnClasses) {
+    for (const FrameCase& fc : kFrames) {
+        for (double halfWidth : {3.75, 0.1}) {
+            SCOPED_TRACE(::testing::Message() << fc.name << ", half-width " << halfWidth);
+            const TSubSolarPoint sun = SubSolarPointAt(fc.utc);
+            TSunShading shading;
+            shading.prepare(
+                {fc.width, fc.height, fc.mapHeight, sun.hourAngle, sun.declination, halfWidth},
+                200);
+            std::vector<TSunLight> light(fc.width);
+            std::vector<uint8_t> alpha(fc.width), bandAlpha(fc.width);
+            std::vector<TShadeRun> runs;
+            size_t mostRuns = 0;
+            int mismatches = 0;
+            for (int y = 0; y < fc.height; ++y) {
+                shading.classifyRow(y, light);
+                shading.shadeRow(y, alpha);
+                shading.rowRuns(y, runs);
+                mostRuns = std::max(mostRuns, runs.size());
+                ASSERT_FALSE(runs.empty());
+                EXPECT_EQ(runs.front().begin, 0);
+                EXPECT_EQ(runs.back().end, fc.width);
+                for (size_t i = 0; i < runs.size(); ++i) {
+                    const TShadeRun& r = runs[i];
+                    ASSERT_LT(r.begin, r.end) << "row " << y;
+                    if (i > 0) {
+                        EXPECT_EQ(r.begin, runs[i - 1].end) << "row " << y;
+                        EXPECT_NE(r.light, runs[i - 1].light) << "row " << y << ": not merged";
+                    }
+                    if (r.light == TSunLight::Band)
+                        shading.bandAlphas(y, r.begin, r.end, bandAlpha.data() + r.begin);
+                    for (int x = r.begin; x < r.end; ++x) {
+                        const bool same = light[x] == r.light &&
+                                          (r.light != TSunLight::Band || bandAlpha[x] == alpha[x]);
+                        if (!same && ++mismatches <= 5)
+                            ADD_FAILURE() << "pixel " << x << "," << y;
+                    }
+                }
+            }
+            EXPECT_EQ(mismatches, 0);
+            // Night, two bands, day and the pieces cut at the edges: a handful, never per pixel.
+            EXPECT_LE(mostRuns, 7u);
+        }
+    }
+    TSunShading shading;
+    shading.prepare({100, 50, 50, 0, 0, 3.75}, 255);
+    std::vector<TShadeRun> runs{{1, 2, TSunLight::Day}};
+    shading.rowRuns(50, runs);
+    EXPECT_TRUE(runs.empty()) << "rows outside the frame give no runs";
 }
 
 TEST(SunShading, AlphaAcrossTheBand) {
