@@ -56,16 +56,21 @@ TEST(SaveSnapshotBitmap, Writes32BitTopDownRowsAndOverwrites) {
               1);
 }
 
-TEST(SaveSnapshotBitmap, UnwritableFolderKeepsTheOldFile) {
+TEST(SaveSnapshotBitmap, AFailedWriteLeavesNoTemporaryFileBehind) {
     test::ScratchDir dir;
-    const auto file = dir.path() / "Snapshot.bmp";
-    ASSERT_TRUE(SaveSnapshotBitmap(TBitmap32(2, 2, 0xFF000000), file));
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    if (::access(dir.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
-    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(5, 5, 0xFF000000), file));
-    EXPECT_EQ(readFile(file).size(), 14u + 40u + 16u);
+    // A folder in the picture's place cannot be replaced by a file.
+    const auto blocked = dir.path() / "Snapshot.bmp";
+    std::filesystem::create_directories(blocked / "keep");
+    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(2, 2, 0xFF000000), blocked));
+    EXPECT_TRUE(std::filesystem::is_directory(blocked / "keep"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    // A folder that does not exist.
+    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(2, 2, 0xFF000000), dir.path() / "no" / "x.bmp"));
+    // An empty picture is not written at all.
+    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(), dir.path() / "empty.bmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "empty.bmp"));
 }
 
 } // namespace
