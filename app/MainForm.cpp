@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "render/DpiScale.h"
+#include "render/MonitorLayout.h"
 #include "render/TimePanels.h"
 #include "services/PlaceDatabase.h"
 #include "services/ZRGlobal.h"
@@ -158,6 +159,7 @@ void TMainForm::CreateForm() {
     bool editionInstalled = false, share = false;
     ReadDesktopEditionSwitches(editionInstalled, share);
     BuildMonitorTable();
+    m_monitorLayout = std::make_unique<TMonitorLayout>(MonitorLayoutOf(SystemMonitors()));
     m_settings = std::make_unique<TSettings>(editionInstalled && share, m_options.environment);
     if (m_options.adjustSettingsForTesting)
         m_options.adjustSettingsForTesting(*m_settings);
@@ -471,20 +473,9 @@ bool TMainForm::RenderFrame() {
 void TMainForm::DrawMapLayer() {
     if (!m_mapLoaded)
         return;
-    const TSettings& s = *m_settings;
-    const int ppi = ScreenPpi();
-    const double utc = UtcNow();
-    if (!s.FMapOneMonitor) {
-        m_map.drawWorldMap(WBitmap, false, s, utc, ppi, m_timePanels.get());
-        return;
-    }
-    for (const TRect& place :
-         MapLayerRects(MonitorTable, true, s.FMapOneMonitorIdx, ScreenSaverW, ScreenSaverH)) {
-        MBitmap.setSize(place.width(), place.height());
-        MBitmap.clear(0xFF000000);
-        m_map.drawWorldMap(MBitmap, false, s, utc, ppi, m_timePanels.get());
-        MBitmap.drawTo(WBitmap, place.left, place.top);
-    }
+    // Each map target is the monitor's real rectangle on the desktop.
+    zonara::DrawMapLayer(WBitmap, *m_monitorLayout, m_map, false, *m_settings, UtcNow(),
+                         ScreenPpi(), m_timePanels.get());
 }
 
 void TMainForm::RunWeatherStep(TFrameContext& context) {

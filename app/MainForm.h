@@ -34,6 +34,7 @@ class QTimer;
 namespace zonara {
 
 class TTimePanelPainter;
+class TMonitorLayout;
 
 // The text of the windowed mode's one-time hint.
 inline constexpr const char* kWindowedHint = "Right-Click to bring up options menu";
@@ -142,6 +143,7 @@ private:
     bool m_mapLoaded = false;
     bool m_placesLoaded = false;
     std::unique_ptr<TTimePanelPainter> m_timePanels;
+    std::unique_ptr<TMonitorLayout> m_monitorLayout;
     std::unique_ptr<TKWTimer> m_mainTimer;
     TClockPlacement m_clockPlacement;
 

@@ -53,33 +53,15 @@ void BuildMonitorTable() {
     MonitorTable = BuildMonitorTable(monitors);
 }
 
-TRect OneMonitorMapRect(const TMonitorTable& table, int row, int desktopHeight) {
-    if (row < 0 || row >= kMonitorTableRows || !table[static_cast<size_t>(row)].exists())
-        return {};
-    int x = 0;
-    for (int i = 0; i < row; ++i)
-        x += table[static_cast<size_t>(i)].Width;
-    const TMonitorEntry& m = table[static_cast<size_t>(row)];
-    const int y = desktopHeight - m.Height;
-    return {x, y, x + m.Width, y + m.Height};
-}
-
-std::vector<TRect> MapLayerRects(const TMonitorTable& table, bool oneMonitor, int oneMonitorIdx,
-                                 int desktopWidth, int desktopHeight) {
+TMonitorLayout MonitorLayoutOf(std::span<const TSystemMonitor> monitors) {
     std::vector<TRect> rects;
-    if (!oneMonitor) {
-        rects.push_back({0, 0, desktopWidth, desktopHeight});
-        return rects;
+    int primary = 0;
+    for (const TSystemMonitor& m : monitors) {
+        if (m.primary)
+            primary = static_cast<int>(rects.size());
+        rects.push_back(m.bounds);
     }
-    const bool all = oneMonitorIdx == 3;
-    for (int row = 0; row < kMonitorTableRows; ++row) {
-        if (!all && row != oneMonitorIdx)
-            continue;
-        const TRect rect = OneMonitorMapRect(table, row, desktopHeight);
-        if (rect.width() > 0 && rect.height() > 0)
-            rects.push_back(rect);
-    }
-    return rects;
+    return TMonitorLayout(std::move(rects), primary);
 }
 
 std::vector<TMonitorSize> PlacementMonitorSizes(const TMonitorTable& table) {

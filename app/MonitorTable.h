@@ -4,6 +4,7 @@
 // all-zero rows.
 
 #include "render/Bitmap32.h"
+#include "render/MonitorLayout.h"
 #include "render/PanelPlacement.h"
 
 #include <array>
@@ -47,14 +48,9 @@ std::vector<TSystemMonitor> SystemMonitors();
 // BuildMonitorTable(SystemMonitors()) into MonitorTable.
 void BuildMonitorTable();
 
-// Where a one-monitor map goes in a window of the desktop's height: monitors stand side by
-// side left to right in table order, bottom edges aligned. Empty for a row that does not
-// exist.
-TRect OneMonitorMapRect(const TMonitorTable& table, int row, int desktopHeight);
-// The rectangles of the map layer: the whole window, one row (FMapOneMonitorIdx 0 to 2) or
-// every existing row (index 3, "All"). An index naming no monitor gives no rectangle.
-std::vector<TRect> MapLayerRects(const TMonitorTable& table, bool oneMonitor, int oneMonitorIdx,
-                                 int desktopWidth, int desktopHeight);
+// The map layer's monitor layout (render/MonitorLayout.h) of the same monitors: their real
+// rectangles, the primary one named.
+TMonitorLayout MonitorLayoutOf(std::span<const TSystemMonitor> monitors);
 
 // The table's sizes for the panel placement of render/PanelPlacement.
 std::vector<TMonitorSize> PlacementMonitorSizes(const TMonitorTable& table);

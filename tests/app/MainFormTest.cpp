@@ -288,8 +288,8 @@ TEST_F(SaverTest, SnapshotModeWritesEveryFullFrame) {
     EXPECT_FALSE(std::filesystem::exists(snapshot));
 }
 
-TEST_F(SaverTest, OneMonitorMapsGoToTheirMonitorsPlace) {
-    // Left to right: 200x100 (bottom-aligned under a 150 high desktop), 300x150, 200x120.
+TEST_F(SaverTest, OneMonitorMapsGoToTheirMonitorsRectangle) {
+    // Listed out of order; left to right: 200x100, 300x150 and 200x120, all at the top.
     useScreens({{500, 0, 200, 120}, {0, 0, 200, 100}, {200, 0, 300, 150}});
     struct Row {
         const char* name;
@@ -298,12 +298,12 @@ TEST_F(SaverTest, OneMonitorMapsGoToTheirMonitorsPlace) {
         std::vector<TRect> dark;
     };
     const Row rows[] = {
-        {"first", 0, {{0, 50, 200, 150}}, {{0, 0, 200, 50}, {200, 0, 700, 150}}},
+        {"first", 0, {{0, 0, 200, 100}}, {{0, 100, 200, 150}, {200, 0, 700, 150}}},
         {"second", 1, {{200, 0, 500, 150}}, {{0, 0, 200, 150}, {500, 0, 700, 150}}},
         {"all",
          3,
-         {{0, 50, 200, 150}, {200, 0, 500, 150}, {500, 30, 700, 150}},
-         {{0, 0, 200, 50}, {500, 0, 700, 30}}},
+         {{0, 0, 200, 100}, {200, 0, 500, 150}, {500, 0, 700, 120}},
+         {{0, 100, 200, 150}, {500, 120, 700, 150}}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

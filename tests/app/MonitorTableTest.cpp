@@ -45,36 +45,16 @@ TEST(BuildMonitorTable, MissingMonitorsLeaveZeroRows) {
     EXPECT_EQ(table[2], TMonitorEntry{});
 }
 
-TEST(MapLayerRects, OneMonitorLayoutsStandSideBySideAlignedAtTheBottom) {
-    // 1280x1024, 1920x1080 and 2560x1440 from left to right: desktop 5760 x 1440.
-    const TMonitorTable table = BuildMonitorTable(
-        std::vector<TSystemMonitor>{monitorAt(0, 0, 1280, 1024), monitorAt(1280, 0, 1920, 1080),
-                                    monitorAt(3200, 0, 2560, 1440)});
-    struct Row {
-        const char* name;
-        bool oneMonitor;
-        int index;
-        std::vector<TRect> expected;
-    };
-    const Row rows[] = {
-        {"whole window", false, 2, {{0, 0, 5760, 1440}}},
-        {"first", true, 0, {{0, 416, 1280, 1440}}},
-        {"second", true, 1, {{1280, 360, 3200, 1440}}},
-        {"third", true, 2, {{3200, 0, 5760, 1440}}},
-        {"all", true, 3, {{0, 416, 1280, 1440}, {1280, 360, 3200, 1440}, {3200, 0, 5760, 1440}}},
-        {"beyond the table", true, 4, {}},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        EXPECT_EQ(MapLayerRects(table, row.oneMonitor, row.index, 5760, 1440), row.expected);
-    }
-}
-
-TEST(MapLayerRects, AMonitorThatDoesNotExistGivesNoMap) {
-    const TMonitorTable table =
-        BuildMonitorTable(std::vector<TSystemMonitor>{monitorAt(0, 0, 1920, 1080)});
-    EXPECT_TRUE(MapLayerRects(table, true, 2, 1920, 1080).empty());
-    EXPECT_EQ(MapLayerRects(table, true, 3, 1920, 1080), (std::vector<TRect>{{0, 0, 1920, 1080}}));
+TEST(MonitorLayoutOf, KeepsRealRectanglesAndThePrimaryMonitor) {
+    // A tall monitor left of the primary one, and one standing above it.
+    const std::vector<TSystemMonitor> system = {monitorAt(0, 1080, 1920, 1080, true),
+                                                monitorAt(-1200, 0, 1200, 1920),
+                                                monitorAt(0, 0, 1920, 1080)};
+    const TMonitorLayout layout = MonitorLayoutOf(system);
+    EXPECT_EQ(layout.desktop(), (TRect{-1200, 0, 1920, 2160}));
+    ASSERT_EQ(layout.rows().size(), 3u);
+    EXPECT_EQ(layout.rows()[0], (TRect{-1200, 0, 0, 1920}));
+    EXPECT_EQ(layout.placementArea().primaryHeight, 1080);
 }
 
 } // namespace
