@@ -73,14 +73,8 @@ void TSunShading::prepare(const TShadingFrame& frame, uint8_t fullAlpha) {
         const double lon = static_cast<double>((x - width / 2) * 360) / width;
         m_colCos[x] = std::cos((frame.hourAngle + lon) * kMapDegToRad);
     }
-    std::iota(m_sortedColumns.begin(), m_sortedColumns.end(), 0);
-    std::sort(m_sortedColumns.begin(), m_sortedColumns.end(),
-              [this](int a, int b) { return m_colCos[a] < m_colCos[b]; });
-    for (int i = 0; i < width; ++i) {
-        m_sortedCos[i] = m_colCos[m_sortedColumns[i]];
-    }
-
     findArcs();
+    sortColumns();
 
     m_bandLow = std::sin(-m_halfWidth * kMapDegToRad) - kSineMargin;
     m_bandHigh = std::sin(m_halfWidth * kMapDegToRad) + kSineMargin;
@@ -110,6 +104,32 @@ void TSunShading::findArcs() {
     while (i < width && at(i) <= at(i - 1))
         ++i;
     m_unimodal = i == width;
+}
+
+void TSunShading::sortColumns() {
+    const int width = static_cast<int>(m_colCos.size());
+    if (m_unimodal) {
+        // Both arcs are already in order: the rising one forwards, the falling one backwards,
+        // so a merge does what a sort would.
+        auto column = [&](int position) {
+            return (m_arcStart + position) % width;
+        };
+        int rise = 0;
+        int fall = width - 1;
+        for (int i = 0; i < width; ++i) {
+            const bool takeRise =
+                fall < m_riseLength ||
+                (rise < m_riseLength && m_colCos[column(rise)] <= m_colCos[column(fall)]);
+            m_sortedColumns[i] = takeRise ? column(rise++) : column(fall--);
+        }
+    } else {
+        std::iota(m_sortedColumns.begin(), m_sortedColumns.end(), 0);
+        std::sort(m_sortedColumns.begin(), m_sortedColumns.end(),
+                  [this](int a, int b) { return m_colCos[a] < m_colCos[b]; });
+    }
+    for (int i = 0; i < width; ++i) {
+        m_sortedCos[i] = m_colCos[m_sortedColumns[i]];
+    }
 }
 
 int TSunShading::lightRank(double rowSin, double rowCos, int x) const {

@@ -71,6 +71,7 @@ public:
 private:
     uint8_t bandAlpha(double elevationSine) const;
     void findArcs();
+    void sortColumns();
     int lightRank(double rowSin, double rowCos, int x) const; // 0 night, 1 band, 2 day
     template <typename T, typename BandValue>
     void fillRow(int y, std::span<T> out, T night, T day, BandValue band) const;

@@ -1,6 +1,7 @@
 #include "render/Bitmap32.h"
 
 #include <algorithm>
+#include <emmintrin.h>
 
 namespace zonara {
 
@@ -185,29 +186,64 @@ QImage TBitmap32::image() {
 
 namespace {
 
+// (a * (256 - f) + b * f) >> 8 for each 8-bit channel of four pixels, with a per-pixel
+// weight f (0..256) in the 16-bit lanes of w01 (pixels 0 and 1) and w23 (pixels 2 and 3).
+// The products and their sum stay below 65536, so 16-bit lanes hold them exactly.
+inline __m128i LerpChannels(__m128i a, __m128i b, __m128i w01, __m128i w23) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i lo = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(full, w01)),
+                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), w01)),
+        8);
+    const __m128i hi = _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(full, w23)),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), w23)),
+        8);
+    return _mm_packus_epi16(lo, hi);
+}
+
+inline TColor32 LerpPixel(TColor32 a, TColor32 b, uint32_t f) {
+    // Two channels at a time: 0x00FF00FF lanes leave 8 spare bits for the weights.
+    const uint32_t rb = ((a & 0x00FF00FFu) * (256 - f) + (b & 0x00FF00FFu) * f) >> 8;
+    const uint32_t ag = (((a >> 8) & 0x00FF00FFu) * (256 - f) + ((b >> 8) & 0x00FF00FFu) * f) >> 8;
+    return (rb & 0x00FF00FFu) | ((ag & 0x00FF00FFu) << 8);
+}
+
 // One source row stretched across the target width: the horizontal half of the bilinear
 // stretch, truncated per channel, as the vertical half expects it.
 void StretchRowHorizontally(const TColor32* src, const TAxisTable& cols, TColor32* out, int w) {
-    for (int x = 0; x < w; ++x) {
-        const uint32_t fx = cols.f[x];
-        const TColor32 a = src[cols.i0[x]], b = src[cols.i1[x]];
-        // Two channels at a time: 0x00FF00FF lanes leave 8 spare bits for the weights.
-        const uint32_t rb = ((a & 0x00FF00FFu) * (256 - fx) + (b & 0x00FF00FFu) * fx) >> 8;
-        const uint32_t ag =
-            (((a >> 8) & 0x00FF00FFu) * (256 - fx) + ((b >> 8) & 0x00FF00FFu) * fx) >> 8;
-        out[x] = (rb & 0x00FF00FFu) | ((ag & 0x00FF00FFu) << 8);
+    const int* i0 = cols.i0.data();
+    const int* i1 = cols.i1.data();
+    const uint32_t* f = cols.f.data();
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const __m128i a = _mm_set_epi32(int(src[i0[x + 3]]), int(src[i0[x + 2]]),
+                                        int(src[i0[x + 1]]), int(src[i0[x]]));
+        const __m128i b = _mm_set_epi32(int(src[i1[x + 3]]), int(src[i1[x + 2]]),
+                                        int(src[i1[x + 1]]), int(src[i1[x]]));
+        const __m128i weights = _mm_loadu_si128(reinterpret_cast<const __m128i*>(f + x));
+        const __m128i pairs = _mm_packs_epi32(weights, weights);  // f0 f1 f2 f3 f0 f1 f2 f3
+        const __m128i doubled = _mm_unpacklo_epi16(pairs, pairs); // f0 f0 f1 f1 f2 f2 f3 f3
+        const __m128i w01 = _mm_unpacklo_epi32(doubled, doubled);
+        const __m128i w23 = _mm_unpackhi_epi32(doubled, doubled);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), LerpChannels(a, b, w01, w23));
     }
+    for (; x < w; ++x)
+        out[x] = LerpPixel(src[i0[x]], src[i1[x]], f[x]);
 }
 
 void BlendRowsVertically(const TColor32* top, const TColor32* bottom, uint32_t fy, TColor32* out,
                          int w) {
-    for (int x = 0; x < w; ++x) {
-        const TColor32 a = top[x], b = bottom[x];
-        const uint32_t rb = ((a & 0x00FF00FFu) * (256 - fy) + (b & 0x00FF00FFu) * fy) >> 8;
-        const uint32_t ag =
-            (((a >> 8) & 0x00FF00FFu) * (256 - fy) + ((b >> 8) & 0x00FF00FFu) * fy) >> 8;
-        out[x] = (rb & 0x00FF00FFu) | ((ag & 0x00FF00FFu) << 8);
+    const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(fy));
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(top + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bottom + x));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), LerpChannels(a, b, weight, weight));
     }
+    for (; x < w; ++x)
+        out[x] = LerpPixel(top[x], bottom[x], fy);
 }
 
 } // namespace

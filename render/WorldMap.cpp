@@ -102,6 +102,44 @@ void DrawEclipticCurve(TBitmap32& composite, const TMapGeometry& g, double utc) 
     painter.drawPolyline(curve);
 }
 
+// Lends a target's pixels to the composite for one composition, when the composite would be
+// drawn onto all of it unchanged: no frame-sized copy at the end and no second frame buffer.
+// The pixels go back however the composition ends.
+class TCompositeLoan {
+public:
+    TCompositeLoan(TBitmap32* target, TBitmap32& composite)
+        : m_target(target), m_composite(composite) {
+        if (m_target == nullptr)
+            return;
+        m_alpha = m_target->masterAlpha();
+        m_draw = m_target->drawMode();
+        m_combine = m_target->combineMode();
+        m_composite = std::move(*m_target);
+        m_composite.setMasterAlpha(0xFF);
+        m_composite.setDrawMode(TDrawMode::dmOpaque);
+        m_composite.setCombineMode(TCombineMode::cmBlend);
+    }
+    ~TCompositeLoan() {
+        if (m_target == nullptr)
+            return;
+        *m_target = std::move(m_composite);
+        m_target->setMasterAlpha(m_alpha);
+        m_target->setDrawMode(m_draw);
+        m_target->setCombineMode(m_combine);
+        m_composite = TBitmap32();
+    }
+    TCompositeLoan(const TCompositeLoan&) = delete;
+    TCompositeLoan& operator=(const TCompositeLoan&) = delete;
+    bool active() const { return m_target != nullptr; }
+
+private:
+    TBitmap32* m_target;
+    TBitmap32& m_composite;
+    uint8_t m_alpha = 0xFF;
+    TDrawMode m_draw = TDrawMode::dmOpaque;
+    TCombineMode m_combine = TCombineMode::cmBlend;
+};
+
 int WrapOnce(int x, int w) {
     if (x >= w)
         return x - w;
@@ -381,6 +419,11 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         m_shading.prepare({g.W, g.H, g.Hm, sun.hourAngle, sun.declination, halfWidth},
                           m_shadeFullAlpha);
     }
+    const int originX = s.FApplyMargins ? s.FLMargin : 0;
+    const int originY = s.FApplyMargins ? s.FTMargin : 0;
+    const bool inPlace =
+        originX == 0 && originY == 0 && target.width() == g.W && target.height() == g.H;
+    const TCompositeLoan loan(inPlace ? &target : nullptr, m_composite);
     m_composite.setSize(g.W, g.H);
     composeMap(g, layers, shadow, ColorToColor32(s.FShadowTint, 0xFF));
 
@@ -423,8 +466,10 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
     if (!preview && panels != nullptr)
         panels->drawAll(m_composite, PlaceTimePanels(g, f, panels->places(), s.PlacePosRec));
 
-    m_composite.setDrawMode(TDrawMode::dmOpaque);
-    m_composite.drawTo(target, s.FApplyMargins ? s.FLMargin : 0, s.FApplyMargins ? s.FTMargin : 0);
+    if (!loan.active()) {
+        m_composite.setDrawMode(TDrawMode::dmOpaque);
+        m_composite.drawTo(target, originX, originY);
+    }
 }
 
 } // namespace zonara

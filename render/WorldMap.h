@@ -60,7 +60,8 @@ public:
     bool hasClouds() const { return !m_dayClouds.empty(); }
 
     // Composes the map for the UTC instant and draws it onto target. Raises
-    // std::runtime_error for a missing icon archive or entry.
+    // std::runtime_error for a missing icon archive or entry or a map that fails to decode;
+    // a target the map covers whole then holds the frame as far as it was composed.
     // The time panels are drawn when panels is given (and not in preview).
     void drawWorldMap(TBitmap32& target, bool preview, const TSettings& settings, double utc,
                       int ppi, TTimePanelPainter* panels = nullptr);
