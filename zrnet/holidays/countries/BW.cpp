@@ -1,8 +1,8 @@
 // Botswana: Public Holidays Act (Cap. 03:07). A public holiday on a Sunday gives the next day
 // that is not a public holiday (Tuesday 3 January 2023, after New Year's Day on a Sunday).
 
-#include "zrnet/holidays/countries/NextFreeDay.h"
 #include "zrnet/holidays/countries/RuleSets.h"
+#include "zrnet/holidays/countries/SubstituteDays.h"
 
 namespace zonara::net::holidays {
 namespace {
@@ -29,13 +29,16 @@ constexpr HolidayRule kRules[] = {
     {on<December, 26>, "Boxing Day", same},
 };
 
+// Public Holidays Act: a holiday on a Sunday gives the next day that is not a holiday.
+constexpr substitute::SubstitutePolicy kDaysInLieu{
+    .saturdayToo = false, .firstYear = kMinYear, .qualifies = nullptr};
+
 } // namespace
 
 BotswanaProvider::BotswanaProvider() : m_table(CountryCode::BW, kRules, {}) {}
 
 std::vector<PublicHoliday> BotswanaProvider::GetHolidays(int year) const {
-    return next_free_day::withDaysInLieu(m_table.GetHolidays(year),
-                                         next_free_day::RestDays::Sunday);
+    return substitute::withSubstituteDays(m_table.GetHolidays(year), year, kDaysInLieu);
 }
 
 } // namespace zonara::net::holidays

@@ -4,8 +4,8 @@
 // Tuesday 28 December 2021 after Christmas on a Saturday and Boxing Day on the Sunday).
 
 #include "zrnet/holidays/countries/IslamicCalendar.h"
-#include "zrnet/holidays/countries/NextFreeDay.h"
 #include "zrnet/holidays/countries/RuleSets.h"
+#include "zrnet/holidays/countries/SubstituteDays.h"
 
 namespace zonara::net::holidays {
 namespace {
@@ -36,13 +36,16 @@ constexpr HolidayRule kRules[] = {
     {secondIn<kEidAlAdha, 1>, "Id el Kabir Holiday", "Eid al-Adha Holiday"},
 };
 
+// Public Holidays Act: a holiday on a Saturday or a Sunday gives the next working day.
+constexpr substitute::SubstitutePolicy kDaysInLieu{
+    .saturdayToo = true, .firstYear = kMinYear, .qualifies = nullptr};
+
 } // namespace
 
 NigeriaProvider::NigeriaProvider() : m_table(CountryCode::NG, kRules, {}) {}
 
 std::vector<PublicHoliday> NigeriaProvider::GetHolidays(int year) const {
-    return next_free_day::withDaysInLieu(m_table.GetHolidays(year),
-                                         next_free_day::RestDays::SaturdayAndSunday);
+    return substitute::withSubstituteDays(m_table.GetHolidays(year), year, kDaysInLieu);
 }
 
 } // namespace zonara::net::holidays

@@ -3,8 +3,8 @@
 // Sunday gives the next day that is not a public holiday (Tuesday 27 December 2022, after
 // Christmas on a Sunday and Boxing Day on the Monday).
 
-#include "zrnet/holidays/countries/NextFreeDay.h"
 #include "zrnet/holidays/countries/RuleSets.h"
+#include "zrnet/holidays/countries/SubstituteDays.h"
 
 namespace zonara::net::holidays {
 namespace {
@@ -33,13 +33,17 @@ constexpr HolidayRule kRules[] = {
     {on<December, 26>, "Boxing Day", same},
 };
 
+// Public Holidays and Prohibition of Business Act: a holiday on a Sunday gives the next day
+// that is not a holiday.
+constexpr substitute::SubstitutePolicy kDaysInLieu{
+    .saturdayToo = false, .firstYear = kMinYear, .qualifies = nullptr};
+
 } // namespace
 
 ZimbabweProvider::ZimbabweProvider() : m_table(CountryCode::ZW, kRules, {}) {}
 
 std::vector<PublicHoliday> ZimbabweProvider::GetHolidays(int year) const {
-    return next_free_day::withDaysInLieu(m_table.GetHolidays(year),
-                                         next_free_day::RestDays::Sunday);
+    return substitute::withSubstituteDays(m_table.GetHolidays(year), year, kDaysInLieu);
 }
 
 } // namespace zonara::net::holidays
