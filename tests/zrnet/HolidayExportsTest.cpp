@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <gmock/gmock.h>
+#include <sstream>
 
 using namespace holiday_test;
 using ::testing::ElementsAre;
@@ -284,4 +285,27 @@ TEST(HolidayExports, WeekendDefinitions) {
         EXPECT_EQ(IsWeekend(c.country, 2023, 1, 8), c.sunday ? 1 : 0);
         EXPECT_EQ(IsWeekend(c.country, 2023, 1, 9), 0); // Monday
     }
+}
+
+// Every supported country answers for 2026 with holidays of that year, at least one of them
+// a national public holiday.
+TEST(HolidayExports, EverySupportedCountryListsItsHolidays) {
+    const std::string supported =
+        "AD AL AR AT AU AX BA BB BE BG BJ BO BR BS BW BY BZ CA CH CL CN CO CR CU CY CZ DE DK "
+        "DO EC EE EG ES FI FO FR GA GB GD GG GI GL GM GR GT GY HN HR HT HU ID IE IM IS IT JE "
+        "JM JP KR LI LS LT LU LV MA MC MD ME MG MK MN MS MT MX MZ NA NE NG NI NL NO NZ PA PE "
+        "PG PL PR PT PY RO RS RU SE SG SI SJ SK SM SR SV TN TR UA US UY VA VE VN ZA ZW";
+    std::istringstream codes(supported);
+    int countries = 0;
+    for (std::string country; codes >> country; ++countries) {
+        SCOPED_TRACE(country);
+        const auto list = yearLines(country, 2026);
+        ASSERT_FALSE(list.empty());
+        for (const auto& line : list)
+            EXPECT_EQ(line.substr(0, 5), "2026/") << line;
+        EXPECT_TRUE(std::any_of(list.begin(), list.end(), [](const std::string& line) {
+            return line.find("^Public") != std::string::npos && line.back() == '^';
+        }));
+    }
+    EXPECT_EQ(countries, 110);
 }
