@@ -1,7 +1,5 @@
 #include "zrnet/holidays/countries/RuleSets.h"
 
-#include "zrnet/holidays/CountyMaps.h"
-
 #include <array>
 
 namespace zonara::net::holidays {
@@ -10,13 +8,6 @@ namespace {
 // Function-local statics: created once, safe when several threads ask first.
 template <class Provider> const IPublicHolidayProvider& shared() {
     static const Provider provider;
-    return provider;
-}
-
-// Countries whose rule set is still to be written but whose counties are known, so that
-// callers can already offer the county choice.
-template <CountryCode Country> const IPublicHolidayProvider& countiesOnly() {
-    static const RuleTableProvider provider(Country, {}, countyMap(Country));
     return provider;
 }
 
