@@ -76,9 +76,15 @@ void TSunShading::prepare(const TShadingFrame& frame, uint8_t fullAlpha) {
     findArcs();
     sortColumns();
 
+    // The band's cells depend on the half-width and the alpha alone: kept from frame to frame.
+    if (!m_bandCells.empty() && m_cellsHalfWidth == m_halfWidth && m_cellsAlpha == fullAlpha) {
+        return;
+    }
     m_bandLow = std::sin(-m_halfWidth * kMapDegToRad) - kSineMargin;
     m_bandHigh = std::sin(m_halfWidth * kMapDegToRad) + kSineMargin;
     m_cellsPerSine = kBandCells / (m_bandHigh - m_bandLow);
+    m_cellsHalfWidth = m_halfWidth;
+    m_cellsAlpha = fullAlpha;
     m_bandCells.resize(kBandCells);
     const double cellSize = 1.0 / m_cellsPerSine;
     for (int i = 0; i < kBandCells; ++i) {

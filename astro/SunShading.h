@@ -93,6 +93,8 @@ private:
     double m_bandLow = 0.0;
     double m_bandHigh = 0.0;
     double m_cellsPerSine = 0.0;
+    double m_cellsHalfWidth = 0.0; // what m_bandCells were made for
+    uint8_t m_cellsAlpha = 0;
     double m_halfWidth = 0.0;
     uint8_t m_fullAlpha = 0;
 };

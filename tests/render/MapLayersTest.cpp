@@ -196,5 +196,37 @@ TEST_F(MapLayersTest, DamagedMapBodyFailsEachFrameWithoutHarm) {
     EXPECT_THROW(missing.loadMapImages(m_dataDir), std::runtime_error);
 }
 
+// The composite borrows the target's pixels when the map covers it; a frame that fails half
+// way gives them back with the target's own modes, and the next frame is whole.
+TEST_F(MapLayersTest, AFailedFrameLeavesTheTargetUsable) {
+    std::filesystem::remove(m_dataDir + "Images.Moon");
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = true;
+    s.FPaintMoonPos = true;
+    s.FMapFitToScreen = true;
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    TBitmap32 frame(320, 160, 0xFF000000);
+    frame.setMasterAlpha(77);
+    frame.setDrawMode(TDrawMode::dmBlend);
+    frame.setCombineMode(TCombineMode::cmMerge);
+    EXPECT_THROW(map.drawWorldMap(frame, false, s, 46101.5, 96), std::runtime_error);
+    EXPECT_EQ(frame.width(), 320);
+    EXPECT_EQ(frame.pixels().size(), size_t(320 * 160));
+    EXPECT_EQ(frame.masterAlpha(), 77);
+    EXPECT_EQ(frame.drawMode(), TDrawMode::dmBlend);
+    EXPECT_EQ(frame.combineMode(), TCombineMode::cmMerge);
+
+    s.FPaintMoonPos = false;
+    map.drawWorldMap(frame, false, s, 46101.5, 96);
+    TWorldMap fresh;
+    fresh.loadMapImages(m_dataDir);
+    TBitmap32 expected(320, 160, 0xFF000000);
+    fresh.drawWorldMap(expected, false, s, 46101.5, 96);
+    EXPECT_TRUE(
+        std::equal(expected.pixels().begin(), expected.pixels().end(), frame.pixels().begin()));
+    EXPECT_EQ(frame.masterAlpha(), 77);
+}
+
 } // namespace
 } // namespace zonara
