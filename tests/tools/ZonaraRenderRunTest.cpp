@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,9 @@ protected:
     // Runs the renderer with these arguments; stderr is captured, stdout discarded.
     TRunResult run(const std::vector<std::string>& args) const {
         const fs::path errFile = m_root / "stderr.txt";
+        // The child must not repeat what this process has buffered.
+        std::fflush(stdout);
+        std::fflush(stderr);
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string program = ZONARA_BINARY_DIR "/bin/zonara-render";
