@@ -1,7 +1,10 @@
 #include "render/Bitmap32.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <emmintrin.h>
+#include <new>
+#include <sys/mman.h>
 
 namespace zonara {
 
@@ -67,6 +70,26 @@ inline uint32_t Channel(TColor32 c, int shift) {
 }
 
 } // namespace
+
+template <typename T> T* TPixelAllocator<T>::allocate(size_t n) {
+    constexpr size_t kHugePage = size_t(2) << 20;
+    const size_t bytes = n * sizeof(T);
+    if (n > SIZE_MAX / sizeof(T))
+        throw std::bad_alloc();
+    void* p = nullptr;
+    if (bytes >= 2 * kHugePage) {
+        const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        p = std::aligned_alloc(kHugePage, rounded);
+        if (p != nullptr)
+            madvise(p, rounded, MADV_HUGEPAGE); // a hint: without huge pages all still works
+    } else {
+        p = std::malloc(bytes == 0 ? 1 : bytes);
+    }
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return static_cast<T*>(p);
+}
+template struct TPixelAllocator<TColor32>;
 
 TColor32 BlendPixel(TColor32 src, TColor32 dst, uint32_t weight) {
     const uint32_t a = Mul255(AlphaOf(src), weight);

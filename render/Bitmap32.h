@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <span>
 #include <vector>
@@ -44,6 +45,17 @@ struct TRect {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     bool operator==(const TRect&) const = default;
+};
+
+// Pixel storage: frame-sized buffers ask the kernel for huge pages, which spares most of the
+// page faults of filling a 44 MB map layer; small ones come from the heap as usual.
+template <typename T> struct TPixelAllocator {
+    using value_type = T;
+    TPixelAllocator() = default;
+    template <typename U> TPixelAllocator(const TPixelAllocator<U>&) {}
+    T* allocate(size_t n);
+    void deallocate(T* p, size_t) { std::free(p); }
+    template <typename U> bool operator==(const TPixelAllocator<U>&) const { return true; }
 };
 
 class TBitmap32 {
@@ -93,7 +105,7 @@ public:
 private:
     int m_width = 0;
     int m_height = 0;
-    std::vector<TColor32> m_pixels;
+    std::vector<TColor32, TPixelAllocator<TColor32>> m_pixels;
     uint8_t m_masterAlpha = 0xFF;
     TDrawMode m_drawMode = TDrawMode::dmOpaque;
     TCombineMode m_combineMode = TCombineMode::cmBlend;
