@@ -1,11 +1,11 @@
 #include "app/MainForm.h"
 
 #include "app/SingleInstance.h"
-#include "app/SnapshotBitmap.h"
 #include "app/X11Window.h"
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
 #include "render/TimePanels.h"
@@ -454,7 +454,7 @@ bool TMainForm::RenderFrame() {
             }
             Present(rect());
             if (m_mode == smSnapshot)
-                SaveSnapshotBitmap(WBitmap, kSnapshotFileName);
+                SaveBmpFile(WBitmap, kSnapshotFileName);
             ++m_framesComposed;
             FHasPainted = true;
         } catch (...) {

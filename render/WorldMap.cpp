@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <stdexcept>
 
 namespace zonara {
@@ -280,18 +281,44 @@ const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool da
     }
     TMapLayers& l = *found;
     l.lastUse = m_layerClock;
-    ensureLayer(l.day, "EarthMapD.jpg", m_dayJpeg, dayClouds ? &m_dayClouds : nullptr, g);
-    if (withNight)
-        ensureLayer(l.night, "EarthMapN.jpg", m_nightJpeg, nightClouds ? &m_nightClouds : nullptr,
-                    g);
+    const TBitmap32* dayCloudLayer = dayClouds ? &m_dayClouds : nullptr;
+    const TBitmap32* nightCloudLayer = nightClouds ? &m_nightClouds : nullptr;
+    const auto buildDay = [&] {
+        ensureLayer(l.day, "EarthMapD.jpg", m_dayJpeg, dayCloudLayer, g);
+    };
+    const auto buildNight = [&] {
+        ensureLayer(l.night, "EarthMapN.jpg", m_nightJpeg, nightCloudLayer, g);
+    };
+    if (!withNight || layerIsCurrent(l.night, nightCloudLayer) ||
+        layerIsCurrent(l.day, dayCloudLayer)) {
+        buildDay();
+        if (withNight)
+            buildNight();
+        return l;
+    }
+    // A new size decodes both big maps: on a second core that halves the wait for the first
+    // frame. The two layers share nothing but read-only inputs.
+    auto night = std::async(std::launch::async, buildNight);
+    try {
+        buildDay();
+    } catch (...) {
+        night.wait();
+        throw;
+    }
+    night.get();
     return l;
+}
+
+bool TWorldMap::layerIsCurrent(const TLayer& layer, const TBitmap32* clouds) const {
+    const bool withClouds = clouds != nullptr;
+    return layer.built && layer.clouds == withClouds &&
+           (!withClouds || layer.cloudsVersion == m_cloudsVersion);
 }
 
 void TWorldMap::ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
                             const TBitmap32* clouds, const TMapGeometry& g) {
     const bool withClouds = clouds != nullptr;
-    if (layer.built && layer.clouds == withClouds &&
-        (!withClouds || layer.cloudsVersion == m_cloudsVersion))
+    if (layerIsCurrent(layer, clouds))
         return;
     layer.built = false;
     layer.pixels.setSize(g.W, g.Hm);

@@ -93,6 +93,7 @@ private:
 
     const TMapLayers& mapLayers(const TMapGeometry& g, bool dayClouds, bool withNight,
                                 bool nightClouds);
+    bool layerIsCurrent(const TLayer& layer, const TBitmap32* clouds) const;
     void ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
                      const TBitmap32* clouds, const TMapGeometry& g);
     void composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,

@@ -70,15 +70,20 @@ std::optional<std::vector<TMonitorSize>> ParseMonitors(std::string_view text) {
     }
 }
 
-bool HasImageExtension(const std::string& path) {
+// "png", "bmp" or "" for a path without one of them as its extension.
+std::string ImageExtension(const std::string& path) {
     const size_t dot = path.rfind('.');
     const size_t slash = path.rfind('/');
     if (dot == std::string::npos || dot == 0 || (slash != std::string::npos && dot <= slash + 1))
-        return false;
+        return {};
     std::string ext = path.substr(dot + 1);
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    return ext == "png" || ext == "bmp";
+    return ext == "png" || ext == "bmp" ? ext : std::string();
+}
+
+bool HasImageExtension(const std::string& path) {
+    return !ImageExtension(path).empty();
 }
 
 std::string Describe(const TMonitorSize& s) {
@@ -124,6 +129,10 @@ std::optional<double> ParseUtcInstant(const std::string& text) {
         return std::nullopt;
     const auto days = (sys_days{date} - sys_days{year{1899} / 12 / 30}).count();
     return double(days) + (*h * 3600 + *mi * 60 + *s) / 86400.0;
+}
+
+bool WritesBmp(const std::string& output) {
+    return ImageExtension(output) == "bmp";
 }
 
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& args,

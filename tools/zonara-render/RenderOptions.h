@@ -25,6 +25,8 @@ struct TRenderOptions {
 // sets error to a one-line message.
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& args,
                                                  std::string& error);
+// True when the output path asks for a BMP file (written straight from the frame's rows).
+bool WritesBmp(const std::string& output);
 // "2026-06-21T12:00:00Z" (seconds and Z optional) as a date-time value; nullopt when malformed.
 std::optional<double> ParseUtcInstant(const std::string& text);
 

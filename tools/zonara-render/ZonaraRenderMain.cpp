@@ -1,6 +1,7 @@
 // zonara-render: composes the saver's map layer (day and night maps, clouds, shading, lines,
 // sun, moon, time panels) for the user's settings and writes it as PNG or BMP.
 #include "astro/Sun.h"
+#include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
 #include "render/TimePanels.h"
@@ -84,8 +85,11 @@ int Render(const cli::TRenderOptions& o) {
                      settings.FMapOneMonitorIdx + 1);
     DrawMapLayer(frame, layout, map, o.preview, settings, utc, ScreenPpi(), &panels);
 
-    const QImage image = frame.image().convertToFormat(QImage::Format_RGB32);
-    if (!image.save(QString::fromStdString(o.output))) {
+    const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)
+                                                  : frame.image()
+                                                        .convertToFormat(QImage::Format_RGB32)
+                                                        .save(QString::fromStdString(o.output));
+    if (!written) {
         std::fprintf(stderr, "zonara-render: cannot write %s\n", o.output.c_str());
         return 1;
     }

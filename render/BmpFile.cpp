@@ -1,4 +1,4 @@
-#include "app/SnapshotBitmap.h"
+#include "render/BmpFile.h"
 
 #include <array>
 #include <bit>
@@ -62,7 +62,7 @@ bool writeAll(int fd, const void* data, size_t size) {
 
 } // namespace
 
-bool SaveSnapshotBitmap(const TBitmap32& bitmap, const std::filesystem::path& file) {
+bool SaveBmpFile(const TBitmap32& bitmap, const std::filesystem::path& file) {
     if (bitmap.empty())
         return false;
     std::string temp = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();

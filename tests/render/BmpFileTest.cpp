@@ -1,4 +1,4 @@
-#include "app/SnapshotBitmap.h"
+#include "render/BmpFile.h"
 
 #include "platform/ScopedEnv.h"
 
@@ -23,13 +23,13 @@ uint16_t u16(const std::vector<uint8_t>& b, size_t at) {
     return uint16_t(b[at] | (b[at + 1] << 8));
 }
 
-TEST(SaveSnapshotBitmap, Writes32BitTopDownRowsAndOverwrites) {
+TEST(SaveBmpFile, Writes32BitTopDownRowsAndOverwrites) {
     test::ScratchDir dir;
     const auto file = dir.path() / "Snapshot.bmp";
     TBitmap32 picture(3, 2, 0xFF000000);
     picture.setPixel(0, 0, 0xFF112233); // top-left
     picture.setPixel(2, 1, 0x80AABBCC); // bottom-right
-    ASSERT_TRUE(SaveSnapshotBitmap(picture, file));
+    ASSERT_TRUE(SaveBmpFile(picture, file));
 
     const std::vector<uint8_t> b = readFile(file);
     ASSERT_EQ(b.size(), 14u + 40u + 3u * 2u * 4u);
@@ -48,7 +48,7 @@ TEST(SaveSnapshotBitmap, Writes32BitTopDownRowsAndOverwrites) {
               (std::vector<uint8_t>{0xCC, 0xBB, 0xAA, 0x80}));
 
     TBitmap32 smaller(1, 1, 0xFF0000FF);
-    ASSERT_TRUE(SaveSnapshotBitmap(smaller, file));
+    ASSERT_TRUE(SaveBmpFile(smaller, file));
     EXPECT_EQ(readFile(file).size(), 58u);
     // Only the picture is left in the folder: no temporary file stays behind.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
@@ -56,20 +56,20 @@ TEST(SaveSnapshotBitmap, Writes32BitTopDownRowsAndOverwrites) {
               1);
 }
 
-TEST(SaveSnapshotBitmap, AFailedWriteLeavesNoTemporaryFileBehind) {
+TEST(SaveBmpFile, AFailedWriteLeavesNoTemporaryFileBehind) {
     test::ScratchDir dir;
     // A folder in the picture's place cannot be replaced by a file.
     const auto blocked = dir.path() / "Snapshot.bmp";
     std::filesystem::create_directories(blocked / "keep");
-    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(2, 2, 0xFF000000), blocked));
+    EXPECT_FALSE(SaveBmpFile(TBitmap32(2, 2, 0xFF000000), blocked));
     EXPECT_TRUE(std::filesystem::is_directory(blocked / "keep"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               1);
     // A folder that does not exist.
-    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(2, 2, 0xFF000000), dir.path() / "no" / "x.bmp"));
+    EXPECT_FALSE(SaveBmpFile(TBitmap32(2, 2, 0xFF000000), dir.path() / "no" / "x.bmp"));
     // An empty picture is not written at all.
-    EXPECT_FALSE(SaveSnapshotBitmap(TBitmap32(), dir.path() / "empty.bmp"));
+    EXPECT_FALSE(SaveBmpFile(TBitmap32(), dir.path() / "empty.bmp"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "empty.bmp"));
 }
 
