@@ -83,27 +83,13 @@ TEST(JpegStretch, RowDecodingGivesTheWholeDecodePlusStretch) {
     EXPECT_TRUE(ReadFileBytes("/nonexistent/map.jpg").empty());
 }
 
-class MapLayersTest : public ::testing::Test {
+class MapLayersTest : public test::TMapFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrlayers-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-        m_dataDir = (m_root / "maps").string() + "/";
-        std::filesystem::create_directories(m_dataDir);
+        TMapFolderTest::SetUp();
         writeJpeg("EarthMapD.jpg", 300, 150, 0);
         writeJpeg("EarthMapN.jpg", 256, 128, 1);
         writeJpeg("Clouds.jpg", 200, 100, 2);
-        for (const char* archive : {"Images.Moon", "Images.Weather.Colour2"})
-            std::filesystem::copy_file(std::string(ZONARA_SOURCE_DIR "/data/") + archive,
-                                       m_dataDir + archive);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     // Structured images, so a stretch from the wrong source or at the wrong size shows.
     void writeJpeg(const std::string& name, int w, int h, int seed) {
@@ -115,8 +101,6 @@ protected:
                                   ((x ^ y) * (seed + 1)) & 255));
         ASSERT_TRUE(img.save(QString::fromStdString(m_dataDir + name), "JPG", 90));
     }
-    std::filesystem::path m_root;
-    std::string m_dataDir;
 };
 
 struct TFrameCase {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <stdlib.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -43,6 +45,40 @@ public:
 
 private:
     std::filesystem::path m_path;
+};
+
+// Settings tests with their own registry and data folders (XDG variables) in a temporary
+// folder removed afterwards.
+class TPrivateFoldersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zrrender-XXXXXX");
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
+        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(m_root, ec);
+    }
+    std::filesystem::path m_root;
+};
+
+// Map tests: private folders plus a maps folder with the shipped icon archives; each test
+// writes the map images it needs.
+class TMapFolderTest : public TPrivateFoldersTest {
+protected:
+    void SetUp() override {
+        TPrivateFoldersTest::SetUp();
+        m_dataDir = (m_root / "maps").string() + "/";
+        std::filesystem::create_directories(m_dataDir);
+        for (const char* archive : {"Images.Moon", "Images.Weather.Colour2"})
+            std::filesystem::copy_file(std::string(ZONARA_SOURCE_DIR "/data/") + archive,
+                                       m_dataDir + archive);
+    }
+    std::string m_dataDir;
 };
 
 } // namespace zonara::test

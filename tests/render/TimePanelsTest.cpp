@@ -99,22 +99,7 @@ TEST(TimePanels, DateAndTimeTexts) {
     EXPECT_EQ(TimePanelTime(46194.0 + 59.0 / 1440.0, true), "00:59") << "no rounding up";
 }
 
-class TimePanelDrawTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrpanels-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-    std::filesystem::path m_root;
-};
+class TimePanelDrawTest : public test::TPrivateFoldersTest {};
 
 TEST_F(TimePanelDrawTest, RelocatedPanelsTakeColorizeColoursInOrder) {
     TSettings s(false, TSettingsEnvironment{});

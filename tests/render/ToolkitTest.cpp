@@ -1,4 +1,5 @@
 // Scaling, colours, panel styles, shapes, string and calendar helpers, panel placement.
+#include "RenderTestSupport.h"
 #include "render/CalendarMath.h"
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
@@ -47,22 +48,7 @@ TEST(PanelColors, SettingsColoursBecomeArgb) {
     EXPECT_EQ(ShadowColorOf(0), 0xFF000000u) << "black is a real shadow";
 }
 
-class PanelStyleTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrrender-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-    std::filesystem::path m_root;
-};
+class PanelStyleTest : public test::TPrivateFoldersTest {};
 
 TEST_F(PanelStyleTest, OverrideFlagChoosesOwnOrMasterValues) {
     TSettings s(false, TSettingsEnvironment{});

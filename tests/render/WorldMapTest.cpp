@@ -18,35 +18,19 @@ double DateValue(int y, int m, int d, double hours) {
     return days.count() + hours / 24.0;
 }
 
-class WorldMapTest : public ::testing::Test {
+class WorldMapTest : public test::TMapFolderTest {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrmap-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-        m_dataDir = (m_root / "maps").string() + "/";
-        std::filesystem::create_directories(m_dataDir);
+        TMapFolderTest::SetUp();
         // Flat maps make day and night pixels easy to tell apart.
         writeJpeg("EarthMapD.jpg", qRgb(40, 200, 90));
         writeJpeg("EarthMapN.jpg", qRgb(20, 20, 20));
-        for (const char* archive : {"Images.Moon", "Images.Weather.Colour2"})
-            std::filesystem::copy_file(std::string(ZONARA_SOURCE_DIR "/data/") + archive,
-                                       m_dataDir + archive);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
     }
     void writeJpeg(const std::string& name, QRgb colour) {
         QImage img(256, 128, QImage::Format_RGB32);
         img.fill(colour);
         ASSERT_TRUE(img.save(QString::fromStdString(m_dataDir + name), "JPG", 95));
     }
-    std::filesystem::path m_root;
-    std::string m_dataDir;
 };
 
 bool IsDay(TColor32 c) {
