@@ -132,6 +132,19 @@ void TTimePanelPainter::drawAll(TBitmap32& composite, const std::vector<TPanelEn
         drawPanel(composite, e);
 }
 
+const TPngImage* TTimePanelPainter::flagOf(const TCountryRec& country) {
+    auto [entry, added] = m_flags.try_emplace(country.ISO3166Code);
+    if (added) {
+        try {
+            const size_t n = std::min(country.FlagBytes.size(), size_t(country.FlagSize));
+            entry->second = TPngImage::decode({country.FlagBytes.data(), n});
+        } catch (const std::exception&) {
+            // Damaged: remembered as no flag.
+        }
+    }
+    return entry->second ? &*entry->second : nullptr;
+}
+
 void TTimePanelPainter::drawPanel(TBitmap32& composite, const TPanelEntry& e) {
     const TSettings& s = m_settings;
     const TPlaceRec& place = m_places[size_t(e.placeIdx - 1)];
@@ -159,26 +172,19 @@ void TTimePanelPainter::drawPanel(TBitmap32& composite, const TPanelEntry& e) {
     const TRect R{o.x, o.y, o.x + w, o.y + h};
     const TRect whole{0, 0, w, h};
 
-    const TCountryRec* country = nullptr;
+    const TPngImage* flag = nullptr;
     if (s.FTimePanelsUseFlag)
         for (const TCountryRec& c : m_countries)
             if (c.ISO3166Code == place.ISO3166Code && c.FlagSize > 0 && !c.FlagBytes.empty()) {
-                country = &c;
+                flag = flagOf(c);
                 break;
             }
-    bool flagDrawn = false;
-    if (country != nullptr) {
-        try {
-            const size_t n = std::min(country->FlagBytes.size(), size_t(country->FlagSize));
-            const TPngImage flag = TPngImage::decode({country->FlagBytes.data(), n});
-            DrawRoundRectPanel(m_work, whole, 0xFF000000, 0xFF000000, 8, 1.25);
-            StretchPngOntoBitmap(flag, m_work, uint8_t(s.FTimePanelsTranslucency & 0xFF), true);
-            DrawRoundRectPanel(m_work, whole, 0x60000000, 0x60000000, 8, 1.25);
-            flagDrawn = true;
-        } catch (const std::exception&) {
-            // A damaged flag image falls back to the tinted background.
-            m_work.clear(0);
-        }
+    // A damaged flag image falls back to the tinted background.
+    const bool flagDrawn = flag != nullptr;
+    if (flagDrawn) {
+        DrawRoundRectPanel(m_work, whole, 0xFF000000, 0xFF000000, 8, 1.25);
+        StretchPngOntoBitmap(*flag, m_work, uint8_t(s.FTimePanelsTranslucency & 0xFF), true);
+        DrawRoundRectPanel(m_work, whole, 0x60000000, 0x60000000, 8, 1.25);
     }
     if (!flagDrawn) {
         DrawRoundRectPanel(m_work, whole, style.outlineColor, style.fillColor, 8, 1.25);

@@ -4,12 +4,15 @@
 
 #include "render/Bitmap32.h"
 #include "render/PanelText.h"
+#include "render/PngImage.h"
 #include "render/WorldMap.h"
 #include "services/PlaceDatabase.h"
 #include "settings/ZRSettings.h"
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,6 +60,8 @@ public:
 
 private:
     void drawPanel(TBitmap32& composite, const TPanelEntry& e);
+    // The country's decoded flag, decoded once; null when it has none or it is damaged.
+    const TPngImage* flagOf(const TCountryRec& country);
     const TSettings& m_settings;
     std::span<const TPlaceRec> m_places;
     std::span<const TCountryRec> m_countries;
@@ -65,6 +70,7 @@ private:
     int m_colorCounter = 0;
     TBitmap32 m_work;
     TBitmap32 m_crosshair;
+    std::map<std::string, std::optional<TPngImage>> m_flags; // by ISO 3166 code
 };
 
 } // namespace zonara
