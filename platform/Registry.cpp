@@ -47,8 +47,19 @@ std::filesystem::path hivePath(RegRoot root) {
     return dir.empty() ? std::filesystem::path() : dir / "Zonara" / "user.reg";
 }
 
+std::optional<std::string> hiveProblem(RegRoot root) {
+    const auto file = hivePath(root);
+    if (file.empty())
+        return std::nullopt;
+    hive::Hive h = hive::load(file, root);
+    if (h.unreadable.empty())
+        return std::nullopt;
+    return std::move(h.unreadable);
+}
+
 struct RegKey::State {
     std::filesystem::path file;
+    RegRoot root = RegRoot::CurrentUser;
     std::string path;
     bool writable = false;
     hive::Key snapshot; // values as opened plus this handle's writes
@@ -75,16 +86,19 @@ std::optional<RegKey> RegKey::open(RegRoot root, std::string_view path, Access a
     const auto file = hivePath(root);
     if (file.empty())
         return std::nullopt;
-    const hive::Hive h = hive::load(file);
-    const hive::Key* key = hive::findKey(h, path);
-    if (!key)
+    const hive::Hive h = hive::load(file, root);
+    std::string spelling = hive::storedSpelling(h, path);
+    if (spelling.empty())
         return std::nullopt;
     auto state = std::make_unique<State>();
     state->file = file;
-    state->path = key->path;
+    state->root = root;
     state->writable = access == Access::ReadWrite && root == RegRoot::CurrentUser;
-    state->snapshot = *key;
-    state->subKeys = hive::childNames(h, key->path);
+    // A key that exists only as the parent of others has no values yet.
+    const hive::Key* key = hive::findKey(h, spelling);
+    state->snapshot = key ? *key : hive::Key{spelling, {}, false};
+    state->subKeys = hive::childNames(h, spelling);
+    state->path = std::move(spelling);
     return RegKey(std::move(state));
 }
 
@@ -94,8 +108,8 @@ std::optional<RegKey> RegKey::create(RegRoot root, std::string_view path) {
     const auto file = hivePath(root);
     if (file.empty())
         return std::nullopt;
-    const bool ok = hive::update(file, [&](hive::Hive& h) {
-        if (hive::findKey(h, path))
+    const bool ok = hive::update(file, root, [&](hive::Hive& h) {
+        if (hive::keyExists(h, path))
             return false;
         hive::ensureKey(h, path);
         return true;
@@ -107,7 +121,7 @@ std::optional<RegKey> RegKey::create(RegRoot root, std::string_view path) {
 
 bool RegKey::exists(RegRoot root, std::string_view path) {
     const auto file = hivePath(root);
-    return !file.empty() && hive::findKey(hive::load(file), path) != nullptr;
+    return !file.empty() && hive::keyExists(hive::load(file, root), path);
 }
 
 bool RegKey::deleteTree(RegRoot root, std::string_view path) {
@@ -116,7 +130,7 @@ bool RegKey::deleteTree(RegRoot root, std::string_view path) {
     const auto file = hivePath(root);
     if (file.empty())
         return false;
-    return hive::update(file, [&](hive::Hive& h) { return hive::removeTree(h, path); });
+    return hive::update(file, root, [&](hive::Hive& h) { return hive::removeTree(h, path); });
 }
 
 const std::string& RegKey::path() const {
@@ -208,7 +222,7 @@ bool RegKey::flush() {
         return true;
     auto pending = std::move(m_state->pending);
     m_state->pending.clear();
-    return hive::update(m_state->file, [&](hive::Hive& h) {
+    return hive::update(m_state->file, m_state->root, [&](hive::Hive& h) {
         // A key deleted by another process meanwhile comes back with what we wrote.
         hive::Key& key = hive::ensureKey(h, m_state->path);
         for (const PendingOp& op : pending) {

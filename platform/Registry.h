@@ -3,13 +3,18 @@
 // ("Windows Registry Editor Version 5.00", UTF-8):
 //   current user  -> $XDG_CONFIG_HOME/Zonara/user.reg   (default ~/.config)
 //   local machine -> <first of $XDG_CONFIG_DIRS, default /etc/xdg>/Zonara/machine.reg (read-only)
-// Key paths use backslashes ("Software\\Kestrelworks\\Zonara"); key paths and value names
-// compare case-insensitively and keep the spelling they were created with.
+// Key paths use backslashes ("Software\\Kestrelworks\\Zonara") and leave out the root, which
+// the file spells in every key line ("[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Zonara]");
+// files with "HKCU"/"HKLM" or without a root (older builds) read the same, and keys under
+// other roots are kept as they are. Key paths and value names compare case-insensitively
+// and keep the spelling they were created with.
 //
 // Every write is committed atomically (temp file, fsync, rename) under an advisory lock on
 // the hive, re-reading the hive first so that changes of another process are merged, not
 // lost. A hive with lines that cannot be parsed loads the readable rest and reports the
 // damage on stderr; before such a hive is rewritten its original is kept as "<hive>.bak".
+// A hive that exists but cannot be read (permissions, a folder in its place, an I/O error)
+// reads as empty, is reported on stderr and is never written over.
 // Values of types this layer does not interpret are kept byte for byte.
 
 #include <cstdint>
@@ -43,6 +48,10 @@ struct RegValue {
 
 // Hive file of a root, from the environment at the time of the call.
 std::filesystem::path hivePath(RegRoot root);
+
+// Why the root's hive file exists but cannot be read, in plain words; nullopt when it can
+// be read or does not exist. While it cannot be read the root is empty and read-only.
+std::optional<std::string> hiveProblem(RegRoot root);
 
 class RegKey {
 public:

@@ -3,19 +3,20 @@
 #include "platform/Utf16.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace zonara::platform::hive {
 namespace {
@@ -296,15 +297,217 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
     return out;
 }
 
-void keepUnreadable(Hive& hive, Key* current, const LogicalLine& line, std::string reason) {
-    hive.damage.push_back({line.number, line.originals.front(), std::move(reason)});
-    for (const std::string& original : line.originals) {
-        RawLine raw{std::string(kUnreadablePrefix) + original};
-        if (current)
-            current->entries.emplace_back(std::move(raw));
-        else
-            hive.preamble.push_back(std::move(raw));
+std::string lowerCopy(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = lowerAscii(c);
+    return out;
+}
+
+// The first component of a bracketed key path ("HKEY_CURRENT_USER" of "HKEY_CURRENT_USER\\A").
+std::string_view firstComponent(std::string_view path) {
+    while (!path.empty() && path.front() == '\\')
+        path.remove_prefix(1);
+    return path.substr(0, path.find('\\'));
+}
+
+bool isOwnRootName(std::string_view name, RegRoot root) {
+    if (root == RegRoot::LocalMachine)
+        return equalsIgnoreCase(name, "HKEY_LOCAL_MACHINE") || equalsIgnoreCase(name, "HKLM");
+    return equalsIgnoreCase(name, "HKEY_CURRENT_USER") || equalsIgnoreCase(name, "HKCU");
+}
+
+bool isAnyRootName(std::string_view name) {
+    constexpr std::array<std::string_view, 5> kShortRoots = {"HKCR", "HKCU", "HKLM", "HKU", "HKCC"};
+    return startsWithIgnoreCase(name, "HKEY_") ||
+           std::any_of(kShortRoots.begin(), kShortRoots.end(),
+                       [&](std::string_view r) { return equalsIgnoreCase(name, r); });
+}
+
+size_t componentCount(std::string_view path) {
+    size_t count = 0;
+    bool inComponent = false;
+    for (char c : path) {
+        if (c == '\\') {
+            inComponent = false;
+        } else if (!inComponent) {
+            inComponent = true;
+            ++count;
+        }
     }
+    return count;
+}
+
+// Builds a hive line by line. Keys and values are found through hash indexes, so the
+// whole parse stays linear in the length of the text whatever the file holds.
+class HiveBuilder {
+public:
+    explicit HiveBuilder(Hive& hive) : m_hive(hive) {}
+
+    bool inKey() const { return m_current != kNone; }
+    bool inForeignKey() const { return inKey() && m_hive.keys[m_current].foreign; }
+    void leaveKey() { m_current = kNone; }
+
+    void enterOwnKey(std::string path) {
+        std::string lower = lowerCopy(path);
+        const auto [it, added] = m_keyIndex.try_emplace(std::move(lower), m_hive.keys.size());
+        if (added)
+            addKey(Key{std::move(path), {}, false});
+        m_current = it->second;
+    }
+
+    void enterForeignKey(std::string_view spelled) {
+        m_current = m_hive.keys.size();
+        addKey(Key{std::string(spelled), {}, true});
+    }
+
+    void keep(RawLine raw) {
+        if (inKey())
+            m_hive.keys[m_current].entries.emplace_back(std::move(raw));
+        else
+            m_hive.preamble.push_back(std::move(raw));
+    }
+
+    void keepUnreadable(const LogicalLine& line, std::string reason) {
+        m_hive.damage.push_back({line.number, line.originals.front(), std::move(reason)});
+        for (const std::string& original : line.originals)
+            keep(RawLine{std::string(kUnreadablePrefix) + original});
+    }
+
+    void keepVerbatim(const LogicalLine& line) {
+        for (const std::string& original : line.originals)
+            keep(RawLine{original});
+    }
+
+    void setValue(std::string name, RegValue value) {
+        auto& index = m_valueIndex[m_current];
+        auto& entries = m_hive.keys[m_current].entries;
+        const auto [it, added] = index.try_emplace(lowerCopy(name), entries.size());
+        if (added)
+            entries.emplace_back(NamedValue{std::move(name), std::move(value)});
+        else
+            std::get<NamedValue>(entries[it->second]).value = std::move(value);
+    }
+
+    void removeValue(std::string_view name) {
+        auto& index = m_valueIndex[m_current];
+        const auto it = index.find(lowerCopy(name));
+        if (it == index.end())
+            return;
+        m_removed[m_current].push_back(it->second);
+        index.erase(it);
+    }
+
+    // Drops the entries that deletion lines removed.
+    void finish() {
+        for (size_t k = 0; k < m_removed.size(); ++k) {
+            if (m_removed[k].empty())
+                continue;
+            std::vector<bool> gone(m_hive.keys[k].entries.size(), false);
+            for (size_t i : m_removed[k])
+                gone[i] = true;
+            std::vector<Entry> kept;
+            for (size_t i = 0; i < gone.size(); ++i) {
+                if (!gone[i])
+                    kept.push_back(std::move(m_hive.keys[k].entries[i]));
+            }
+            m_hive.keys[k].entries = std::move(kept);
+        }
+    }
+
+private:
+    static constexpr size_t kNone = static_cast<size_t>(-1);
+
+    void addKey(Key key) {
+        m_hive.keys.push_back(std::move(key));
+        m_valueIndex.emplace_back();
+        m_removed.emplace_back();
+    }
+
+    Hive& m_hive;
+    size_t m_current = kNone;
+    std::unordered_map<std::string, size_t> m_keyIndex;                // lower-case path -> key
+    std::vector<std::unordered_map<std::string, size_t>> m_valueIndex; // per key: name -> entry
+    std::vector<std::vector<size_t>> m_removed; // per key: entries removed by deletion lines
+};
+
+// A "[...]" line: the key it names, or why it is refused.
+void readKeyLine(HiveBuilder& builder, const LogicalLine& line, RegRoot root) {
+    const std::string_view t = line.text;
+    if (t.back() != ']' || t.size() < 3 || t[1] == '-') {
+        builder.leaveKey();
+        builder.keepUnreadable(line, "not a key line");
+        return;
+    }
+    if (t.size() > kMaxKeyLineLength) {
+        builder.leaveKey();
+        builder.keepUnreadable(line, "key line too long");
+        return;
+    }
+    const std::string_view spelled = t.substr(1, t.size() - 2);
+    const std::string_view first = firstComponent(spelled);
+    std::string path;
+    if (isOwnRootName(first, root)) {
+        const size_t afterRoot = static_cast<size_t>(first.data() - spelled.data()) + first.size();
+        path = normalizePath(spelled.substr(afterRoot));
+        if (path.empty()) {
+            // The root itself holds nothing this program reads: keep it as it is.
+            builder.enterForeignKey(spelled);
+            return;
+        }
+    } else if (isAnyRootName(first)) {
+        builder.enterForeignKey(spelled);
+        return;
+    } else {
+        path = normalizePath(spelled);
+    }
+    if (path.empty()) {
+        builder.leaveKey();
+        builder.keepUnreadable(line, "empty key name");
+        return;
+    }
+    if (componentCount(path) > kMaxKeyDepth) {
+        builder.leaveKey();
+        builder.keepUnreadable(line, "key nested too deeply");
+        return;
+    }
+    builder.enterOwnKey(std::move(path));
+}
+
+void readValueLine(HiveBuilder& builder, const LogicalLine& line) {
+    const std::string_view t = line.text;
+    std::string name;
+    size_t pos = 0;
+    if (t.front() == '@') {
+        pos = 1;
+    } else if (t.front() == '"') {
+        pos = parseQuoted(t, name);
+    } else {
+        pos = std::string_view::npos;
+    }
+    if (pos == std::string_view::npos) {
+        builder.keepUnreadable(line, "unreadable value name");
+        return;
+    }
+    const std::string_view rest = trim(t.substr(pos));
+    if (rest.empty() || rest.front() != '=') {
+        builder.keepUnreadable(line, "missing '='");
+        return;
+    }
+    RegValue value;
+    bool isDeletion = false;
+    if (!parseValueData(rest.substr(1), value, isDeletion)) {
+        builder.keepUnreadable(line, "unreadable value data");
+        return;
+    }
+    if (isDeletion)
+        builder.removeValue(name);
+    else
+        builder.setValue(std::move(name), std::move(value));
+}
+
+bool isOwnKey(const Key& key) {
+    return !key.foreign;
 }
 
 } // namespace
@@ -332,9 +535,14 @@ std::string normalizePath(std::string_view path) {
     return out;
 }
 
-Hive parse(std::string_view text) {
+std::string_view rootName(RegRoot root) {
+    return root == RegRoot::LocalMachine ? "HKEY_LOCAL_MACHINE" : "HKEY_CURRENT_USER";
+}
+
+Hive parse(std::string_view text, RegRoot root) {
     Hive hive;
-    Key* current = nullptr;
+    hive.root = root;
+    HiveBuilder builder(hive);
     bool sawHeader = false;
     for (const LogicalLine& line : splitLines(text)) {
         const std::string_view t = line.text;
@@ -344,66 +552,21 @@ Hive parse(std::string_view text) {
             sawHeader = true;
             continue;
         }
-        if (t.front() == ';') {
-            RawLine raw{std::string(t)};
-            if (current)
-                current->entries.emplace_back(std::move(raw));
-            else
-                hive.preamble.push_back(std::move(raw));
-            continue;
-        }
-        if (line.truncated) {
-            keepUnreadable(hive, current, line, "value cut off at the end of the file");
-            continue;
-        }
-        if (t.front() == '[') {
-            if (t.back() != ']' || t.size() < 3 || t[1] == '-') {
-                keepUnreadable(hive, current, line, "not a key line");
-                current = nullptr;
-                continue;
-            }
-            const std::string path = normalizePath(t.substr(1, t.size() - 2));
-            if (path.empty()) {
-                keepUnreadable(hive, current, line, "empty key name");
-                current = nullptr;
-                continue;
-            }
-            current = &ensureKey(hive, path);
-            continue;
-        }
-        if (!current) {
-            keepUnreadable(hive, current, line, "value outside of any key");
-            continue;
-        }
-        std::string name;
-        size_t pos = 0;
-        if (t.front() == '@') {
-            pos = 1;
-        } else if (t.front() == '"') {
-            pos = parseQuoted(t, name);
+        if (t.front() == '[' && !line.truncated) {
+            readKeyLine(builder, line, root);
+        } else if (builder.inForeignKey()) {
+            builder.keepVerbatim(line);
+        } else if (t.front() == ';') {
+            builder.keep(RawLine{std::string(t)});
+        } else if (line.truncated) {
+            builder.keepUnreadable(line, "value cut off at the end of the file");
+        } else if (!builder.inKey()) {
+            builder.keepUnreadable(line, "value outside of any key");
         } else {
-            pos = std::string_view::npos;
+            readValueLine(builder, line);
         }
-        if (pos == std::string_view::npos) {
-            keepUnreadable(hive, current, line, "unreadable value name");
-            continue;
-        }
-        std::string_view rest = trim(t.substr(pos));
-        if (rest.empty() || rest.front() != '=') {
-            keepUnreadable(hive, current, line, "missing '='");
-            continue;
-        }
-        RegValue value;
-        bool isDeletion = false;
-        if (!parseValueData(rest.substr(1), value, isDeletion)) {
-            keepUnreadable(hive, current, line, "unreadable value data");
-            continue;
-        }
-        if (isDeletion)
-            removeValue(*current, name);
-        else
-            setValue(*current, name, value);
     }
+    builder.finish();
     return hive;
 }
 
@@ -414,8 +577,14 @@ std::string serialize(const Hive& hive) {
         out += raw.text + "\n";
     if (!hive.preamble.empty())
         out += "\n";
+    const std::string_view root = rootName(hive.root);
     for (const Key& key : hive.keys) {
-        out += "[" + key.path + "]\n";
+        out += '[';
+        if (!key.foreign) {
+            out += root;
+            out += '\\';
+        }
+        out += key.path + "]\n";
         for (const Entry& entry : key.entries) {
             if (const auto* v = std::get_if<NamedValue>(&entry))
                 out += formatValue(*v) + "\n";
@@ -430,7 +599,7 @@ std::string serialize(const Hive& hive) {
 Key* findKey(Hive& hive, std::string_view path) {
     const std::string wanted = normalizePath(path);
     for (Key& key : hive.keys) {
-        if (equalsIgnoreCase(key.path, wanted))
+        if (isOwnKey(key) && equalsIgnoreCase(key.path, wanted))
             return &key;
     }
     return nullptr;
@@ -438,6 +607,23 @@ Key* findKey(Hive& hive, std::string_view path) {
 
 const Key* findKey(const Hive& hive, std::string_view path) {
     return findKey(const_cast<Hive&>(hive), path);
+}
+
+bool keyExists(const Hive& hive, std::string_view path) {
+    return !storedSpelling(hive, path).empty();
+}
+
+std::string storedSpelling(const Hive& hive, std::string_view path) {
+    const std::string wanted = normalizePath(path);
+    if (wanted.empty())
+        return {};
+    if (const Key* key = findKey(hive, wanted))
+        return key->path;
+    for (const Key& key : hive.keys) {
+        if (isOwnKey(key) && isBelow(key.path, wanted))
+            return key.path.substr(0, wanted.size());
+    }
+    return {};
 }
 
 Key& ensureKey(Hive& hive, std::string_view path) {
@@ -448,16 +634,18 @@ Key& ensureKey(Hive& hive, std::string_view path) {
     const size_t slash = wanted.rfind('\\');
     size_t insertAt = hive.keys.size();
     if (slash != std::string::npos) {
-        ensureKey(hive, std::string_view(wanted).substr(0, slash));
-        // After the parent's last descendant.
         const std::string parent = wanted.substr(0, slash);
+        if (!keyExists(hive, parent))
+            ensureKey(hive, parent);
+        // After the parent's last descendant.
         for (size_t i = 0; i < hive.keys.size(); ++i) {
-            if (equalsIgnoreCase(hive.keys[i].path, parent) || isBelow(hive.keys[i].path, parent))
+            const Key& key = hive.keys[i];
+            if (isOwnKey(key) && (equalsIgnoreCase(key.path, parent) || isBelow(key.path, parent)))
                 insertAt = i + 1;
         }
     }
     auto it = hive.keys.insert(hive.keys.begin() + static_cast<std::ptrdiff_t>(insertAt),
-                               Key{wanted, {}});
+                               Key{wanted, {}, false});
     return *it;
 }
 
@@ -465,7 +653,7 @@ bool removeTree(Hive& hive, std::string_view path) {
     const std::string wanted = normalizePath(path);
     const auto before = hive.keys.size();
     std::erase_if(hive.keys, [&](const Key& key) {
-        return equalsIgnoreCase(key.path, wanted) || isBelow(key.path, wanted);
+        return isOwnKey(key) && (equalsIgnoreCase(key.path, wanted) || isBelow(key.path, wanted));
     });
     return hive.keys.size() != before;
 }
@@ -501,41 +689,111 @@ bool removeValue(Key& key, std::string_view name) {
 std::vector<std::string> childNames(const Hive& hive, std::string_view path) {
     const std::string parent = normalizePath(path);
     std::vector<std::string> names;
+    std::unordered_set<std::string> seen;
     for (const Key& key : hive.keys) {
-        if (!isBelow(key.path, parent))
+        if (!isOwnKey(key) || !isBelow(key.path, parent))
             continue;
-        std::string_view rest = std::string_view(key.path).substr(parent.size() + 1);
-        if (rest.find('\\') == std::string_view::npos)
-            names.emplace_back(rest);
+        const std::string_view rest = std::string_view(key.path).substr(parent.size() + 1);
+        const std::string_view child = rest.substr(0, rest.find('\\'));
+        if (seen.insert(lowerCopy(child)).second)
+            names.emplace_back(child);
     }
     return names;
 }
 
 namespace {
 
-bool readWholeFile(const std::filesystem::path& file, std::string& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
+struct FileContent {
+    enum class State { Read, Missing, Unreadable } state = State::Missing;
+    std::string text;
+    std::string problem; // for Unreadable, in plain words
+};
+
+// Reads a hive file without ever blocking on or trusting what stands in its place.
+FileContent readHiveFile(const std::filesystem::path& file) {
+    FileContent result;
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return result;
+        result.state = FileContent::State::Unreadable;
+        result.problem = std::strerror(errno);
+        return result;
+    }
+    result.state = FileContent::State::Unreadable;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.problem = std::strerror(errno);
+    } else if (S_ISDIR(info.st_mode)) {
+        result.problem = "a folder stands where the file should be";
+    } else if (!S_ISREG(info.st_mode)) {
+        result.problem = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(info.st_size) > kMaxHiveFileSize) {
+        result.problem =
+            "too large for a settings file (" + std::to_string(info.st_size) + " bytes)";
+    } else {
+        result.text.reserve(static_cast<size_t>(info.st_size));
+        char buffer[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                result.problem = std::strerror(errno);
+                break;
+            }
+            if (n == 0) {
+                result.state = FileContent::State::Read;
+                break;
+            }
+            result.text.append(buffer, static_cast<size_t>(n));
+            if (result.text.size() > kMaxHiveFileSize) {
+                result.problem = "too large for a settings file";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    if (result.state != FileContent::State::Read)
+        result.text.clear();
+    return result;
+}
+
+// True the first time a given report is made in this process.
+bool firstReport(const std::string& fingerprintSource) {
+    static std::mutex mutex;
+    static std::set<size_t> reported;
+    const size_t fingerprint = std::hash<std::string>{}(fingerprintSource);
+    std::lock_guard lock(mutex);
+    return reported.insert(fingerprint).second;
 }
 
 void reportDamage(const std::filesystem::path& file, const std::string& content, const Hive& hive) {
-    static std::mutex mutex;
-    static std::set<size_t> reported; // one report per distinct damaged content
-    const size_t fingerprint = std::hash<std::string>{}(file.string() + '\0' + content);
-    {
-        std::lock_guard lock(mutex);
-        if (!reported.insert(fingerprint).second)
-            return;
-    }
-    for (const Damage& d : hive.damage) {
+    constexpr size_t kShownLines = 20;
+    constexpr size_t kShownText = 160;
+    if (!firstReport("damage|" + file.string() + '|' + content))
+        return;
+    for (size_t i = 0; i < hive.damage.size() && i < kShownLines; ++i) {
+        const Damage& d = hive.damage[i];
+        std::string text = d.text.substr(0, kShownText);
+        if (d.text.size() > kShownText)
+            text += "... (" + std::to_string(d.text.size()) + " characters)";
         std::fprintf(stderr, "Zonara: %s line %d: %s, kept as a comment: %s\n", file.c_str(),
-                     d.line, d.reason.c_str(), d.text.c_str());
+                     d.line, d.reason.c_str(), text.c_str());
     }
+    if (hive.damage.size() > kShownLines) {
+        std::fprintf(stderr, "Zonara: %s: %zu more unreadable lines, kept as comments\n",
+                     file.c_str(), hive.damage.size() - kShownLines);
+    }
+}
+
+void reportUnreadable(const std::filesystem::path& file, const std::string& problem) {
+    if (!firstReport("unreadable|" + file.string() + '|' + problem))
+        return;
+    std::fprintf(stderr,
+                 "Zonara: cannot read %s (%s); running with default settings and leaving the "
+                 "file as it is\n",
+                 file.c_str(), problem.c_str());
 }
 
 bool writeAll(int fd, std::string_view data) {
@@ -596,30 +854,40 @@ private:
 
 } // namespace
 
-Hive load(const std::filesystem::path& file) {
-    std::string content;
-    if (!readWholeFile(file, content))
-        return {};
-    Hive hive = parse(content);
+Hive load(const std::filesystem::path& file, RegRoot root) {
+    const FileContent content = readHiveFile(file);
+    if (content.state == FileContent::State::Unreadable) {
+        reportUnreadable(file, content.problem);
+        Hive hive;
+        hive.root = root;
+        hive.unreadable = content.problem;
+        return hive;
+    }
+    Hive hive = parse(content.text, root);
     if (!hive.damage.empty())
-        reportDamage(file, content, hive);
+        reportDamage(file, content.text, hive);
     return hive;
 }
 
-bool update(const std::filesystem::path& file, const std::function<bool(Hive&)>& change) {
+bool update(const std::filesystem::path& file, RegRoot root,
+            const std::function<bool(Hive&)>& change) {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
     FileLock lock(file.string() + ".lock");
     if (!lock.held())
         return false;
-    std::string original;
-    const bool existed = readWholeFile(file, original);
-    Hive hive = existed ? parse(original) : Hive{};
+    const FileContent original = readHiveFile(file);
+    if (original.state == FileContent::State::Unreadable) {
+        // Whatever it holds, it is the user's: never replaced by a tree made of defaults.
+        reportUnreadable(file, original.problem);
+        return false;
+    }
+    Hive hive = parse(original.text, root);
     if (!hive.damage.empty())
-        reportDamage(file, original, hive);
+        reportDamage(file, original.text, hive);
     if (!change(hive))
         return true;
-    if (!hive.damage.empty() && !replaceFileAtomically(file.string() + ".bak", original))
+    if (!hive.damage.empty() && !replaceFileAtomically(file.string() + ".bak", original.text))
         return false;
     return replaceFileAtomically(file, serialize(hive));
 }

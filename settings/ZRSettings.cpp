@@ -75,11 +75,26 @@ TSettings::TSettings(bool shareSettings, TSettingsEnvironment environment)
     FCalendarLeft = -1;
     FClocksTop.fill(-1);
     FClocksLeft.fill(-1);
+    checkSettingsFile();
     FFirstRun = !platform::RegKey::exists(platform::RegRoot::CurrentUser, cRegBaseKey);
     InitializeSettings();
     LoadRegistrySettings();
     if (MasterScaleFactorChanged)
         SaveRegistrySettingsSection(cRegBaseKeyW);
+}
+
+void TSettings::checkSettingsFile() {
+    const auto problem = platform::hiveProblem(platform::RegRoot::CurrentUser);
+    if (!problem)
+        return;
+    FSettingsFileProblem = *problem;
+    if (!m_environment.reportProblem)
+        return;
+    const std::string file = platform::hivePath(platform::RegRoot::CurrentUser).string();
+    m_environment.reportProblem("Your settings file\n" + file + "\ncannot be read (" + *problem +
+                                ").\n\nZonara runs with the default settings and leaves that "
+                                "file as it is, so changes made now are not saved. Make the "
+                                "file readable again, or move it away, to keep your settings.");
 }
 
 void TSettings::buildKeyNames(bool shareSettings) {

@@ -14,8 +14,11 @@
 //     home position comes from an IP lookup, and the complete tree is written.
 // A missing key or value keeps the default; so does a value of the wrong registry type or
 // size (a Double must be 8 bytes, a PlacePosRec 24) or an out-of-range provider number.
-// Nothing here shows a message; a secret that the library cannot encipher is not written
-// (never stored in the clear) and a line on stderr says so.
+// A settings file that exists but cannot be read is never written over: the object runs
+// with the first-run defaults in memory (saves do nothing) and hands a message naming the
+// file to the environment's reportProblem. Otherwise nothing here shows a message; a
+// secret that the library cannot encipher is not written (never stored in the clear) and
+// a line on stderr says so.
 //
 // Fields are public and named as the rest of the program refers to them (FMapCenterIdx);
 // each has accessors named after it without the F (MapCenterIdx(), SetMapCenterIdx()).
@@ -66,9 +69,13 @@ struct TSettingsEnvironment {
     // keeps the defaults. The preferences dialog historically had no lookup of its own and
     // may leave this empty.
     std::function<std::string()> locationFromIP;
+    // A problem the user should hear of (the text names the file). The registry layer has
+    // already said so on stderr.
+    std::function<void(const std::string& text)> reportProblem;
 
     // The real machine: QFontDatabase and the screens of a running QGuiApplication, else
-    // fontconfig and one monitor; GetLocationFromIP for the caller's own address.
+    // fontconfig and one monitor; GetLocationFromIP for the caller's own address; problems
+    // in a warning box that closes itself when a widget application runs.
     static TSettingsEnvironment System();
 };
 
@@ -99,6 +106,9 @@ public:
     bool MasterScaleFactorChanged = false; // stored master factor differed from the base
     bool FFirstRun = false;                // the base key did not exist at creation
     bool FirstRun() const { return FFirstRun; }
+    // Why the settings file exists but could not be read; empty when it could. While set,
+    // nothing is saved.
+    std::string FSettingsFileProblem;
 
     // Registry keys (current user)
     std::string cRegBaseKey;
@@ -145,6 +155,7 @@ private:
     void initializeMasterScaleFactor();
     void initializeFirstRunLocation();
     void migrateWeatherProvider();
+    void checkSettingsFile();
 
     TSettingsEnvironment m_environment;
 };

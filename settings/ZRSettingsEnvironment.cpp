@@ -1,13 +1,16 @@
 // The real machine behind TSettingsEnvironment.
 
+#include "platform/Dialogs.h"
 #include "services/ZRNetInterface.h"
 #include "settings/ZRSettings.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QString>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fontconfig/fontconfig.h>
 #include <memory>
 #include <string_view>
@@ -69,6 +72,15 @@ TSettingsEnvironment TSettingsEnvironment::System() {
     };
     env.locationFromIP = [] {
         return GetLocationFromIP("", true);
+    };
+    env.reportProblem = [](const std::string& text) {
+        // Without widgets (tools, tests) the registry layer's line on stderr is the report.
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+            return;
+        // It closes itself, so a saver nobody watches still starts.
+        constexpr std::chrono::seconds kTimeout{30};
+        platform::showMessage(platform::MessageRequest{
+            platform::MessageKind::Warning, text, {}, platform::MessageButtons::Ok, kTimeout});
     };
     return env;
 }

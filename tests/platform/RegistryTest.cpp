@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/RegistryHive.h"
+#include "support/Unprivileged.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <random>
 #include <signal.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -70,7 +72,7 @@ TEST_F(RegistryTest, WritesAndReadsEveryTypeCaseInsensitively) {
     EXPECT_EQ(text.rfind("Windows Registry Editor Version 5.00\n", 0), 0u);
     EXPECT_NE(text.find("\"ShowTime24\"=dword:fffffffe"), std::string::npos);
     EXPECT_NE(text.find("\"Latitude\"=hex:00,01,02,ff"), std::string::npos);
-    EXPECT_NE(text.find("[Software\\Kestrelworks]"), std::string::npos);
+    EXPECT_NE(text.find("[HKEY_CURRENT_USER\\Software\\Kestrelworks]"), std::string::npos);
 }
 
 TEST_F(RegistryTest, OpenDoesNotCreateAndTreesCanBeDeleted) {
@@ -199,6 +201,238 @@ TEST_F(RegistryTest, KilledWriterNeverLeavesABrokenHive) {
             continue;
         }
         EXPECT_EQ(key->readString("Copy"), std::to_string(*counter) + filler);
+    }
+}
+
+// Key lines of the export syntax name their root; files of older builds did not. All forms
+// name the same key.
+TEST_F(RegistryTest, EveryFormOfTheRootNamesTheSameKey) {
+    const struct {
+        const char* prefix;
+    } forms[] = {{"HKEY_CURRENT_USER\\"}, {"HKCU\\"}, {""},
+                 {"hkey_current_user\\"}, {"Hkcu\\"}, {"HKEY_Current_User\\\\"}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.prefix);
+        writeHive(userHive(), std::string("Windows Registry Editor Version 5.00\n\n[") +
+                                  form.prefix +
+                                  "Software\\Kestrelworks\\Zonara\\General]\n"
+                                  "\"ShowTime24\"=dword:00000001\n");
+        auto key = RegKey::open(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara\\General");
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->readDWord("ShowTime24"), 1);
+        EXPECT_TRUE(RegKey::exists(RegRoot::CurrentUser, "Software\\Kestrelworks"));
+        EXPECT_EQ(RegKey::open(RegRoot::CurrentUser, "Software")->subKeyNames(),
+                  std::vector<std::string>{"Kestrelworks"});
+    }
+}
+
+// A bare-form file with the same key spelled three ways, comments, an unreadable line and
+// another root's key: everything reads as one tree, and the next save writes the full form
+// without losing a key, a value, a comment or the kept line.
+TEST_F(RegistryTest, MixedFormsMergeAndTheNextSaveWritesTheFullForm) {
+    const std::string foreignBlock = "[HKEY_CLASSES_ROOT\\.zonara]\n"
+                                     "@=\"Zonara.Settings\"\n"
+                                     "; belongs to another root\n"
+                                     "\"Raw\"=hex:01,02,\\\n"
+                                     "  03\n";
+    writeHive(userHive(), "Windows Registry Editor Version 5.00\n\n"
+                          "; written by hand\n\n"
+                          "[Software\\Kestrelworks\\Zonara ScreenSaver\\Wallpaper]\n"
+                          "\"Paint Clock\"=dword:00000001\n"
+                          "; keep this note\n"
+                          "not a value line\n\n" +
+                              foreignBlock +
+                              "\n[HKCU\\SOFTWARE\\Kestrelworks\\Zonara ScreenSaver\\Wallpaper]\n"
+                              "\"Paint Weather\"=dword:00000000\n\n"
+                              "[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Zonara "
+                              "ScreenSaver\\Wallpaper\\Weather]\n"
+                              "\"Weather API\"=dword:00000003\n"
+                              "\"Weather API Key\"=\"abc\"\n\n"
+                              "[HKEY_LOCAL_MACHINE\\Software\\Kestrelworks\\Zonara]\n"
+                              "\"InstallPath\"=\"/not/here\"\n");
+    const std::string wallpaper = "Software\\Kestrelworks\\Zonara ScreenSaver\\Wallpaper";
+    {
+        auto key = RegKey::open(RegRoot::CurrentUser, wallpaper, RegKey::Access::ReadWrite);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->readDWord("Paint Clock"), 1);
+        EXPECT_EQ(key->readDWord("Paint Weather"), 0);
+        EXPECT_EQ(key->subKeyNames(), std::vector<std::string>{"Weather"});
+        EXPECT_EQ(RegKey::open(RegRoot::CurrentUser, wallpaper + "\\Weather")
+                      ->readString("Weather API Key"),
+                  "abc");
+        // Keys under other roots are not this root's keys.
+        EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, ".zonara"));
+        EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, "HKEY_CLASSES_ROOT\\.zonara"));
+        EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara"));
+        key->writeDWord("Paint Moon Info", 1);
+    }
+
+    const std::string text = readFile(userHive());
+    EXPECT_NE(text.find("\n[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Zonara "
+                        "ScreenSaver\\Wallpaper]\n\"Paint Clock\"=dword:00000001\n"
+                        "; keep this note\n; unreadable line kept: not a value line\n"
+                        "\"Paint Weather\"=dword:00000000\n\"Paint Moon Info\"=dword:00000001\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("; written by hand"), std::string::npos);
+    EXPECT_NE(text.find(foreignBlock), std::string::npos) << "kept byte for byte";
+    EXPECT_NE(text.find("[HKEY_LOCAL_MACHINE\\Software\\Kestrelworks\\Zonara]\n"
+                        "\"InstallPath\"=\"/not/here\"\n"),
+              std::string::npos);
+    // Every key line of this root is in the full form now.
+    for (size_t at = text.find("\n["); at != std::string::npos; at = text.find("\n[", at + 1)) {
+        const std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+        EXPECT_TRUE(line.rfind("[HKEY_", 0) == 0) << line;
+        EXPECT_EQ(line.find("[HKCU"), std::string::npos) << line;
+    }
+    // Reading the rewritten file gives the same tree.
+    auto again = RegKey::open(RegRoot::CurrentUser, wallpaper + "\\weather");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->readDWord("Weather API"), 3);
+    EXPECT_EQ(RegKey::open(RegRoot::CurrentUser, wallpaper)->readDWord("Paint Moon Info"), 1);
+}
+
+TEST_F(RegistryTest, MachineHiveReadsItsOwnRootOnly) {
+    writeHive(m_dir / "etc" / "Zonara" / "machine.reg",
+              "Windows Registry Editor Version 5.00\n\n"
+              "[hklm\\Software\\Kestrelworks\\Zonara]\n\"InstallPath\"=\"/opt/zonara\"\n\n"
+              "[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Other]\n\"X\"=dword:00000001\n");
+    auto key = RegKey::open(RegRoot::LocalMachine, "Software\\Kestrelworks\\Zonara");
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->readString("InstallPath"), "/opt/zonara");
+    EXPECT_FALSE(RegKey::exists(RegRoot::LocalMachine, "Software\\Kestrelworks\\Other"));
+}
+
+std::string keyLineOfDepth(size_t depth) {
+    std::string line = "[HKEY_CURRENT_USER";
+    line.reserve(line.size() + 2 * depth + 1);
+    for (size_t i = 0; i < depth; ++i)
+        line += "\\k";
+    return line + "]";
+}
+
+// Absurdly deep keys are refused as unreadable lines (kept, as every unreadable line is);
+// the rest of the file loads. The deepest tree Windows itself allows still loads.
+TEST_F(RegistryTest, AbsurdlyDeepKeyLinesAreKeptAsUnreadableLines) {
+    const struct {
+        size_t depth;
+        bool refused;
+    } cases[] = {{hive::kMaxKeyDepth, false},
+                 {hive::kMaxKeyDepth + 1, true},
+                 {20'000, true},
+                 {100'000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.depth);
+        const std::string deep = keyLineOfDepth(c.depth);
+        const std::string text = "Windows Registry Editor Version 5.00\n\n"
+                                 "[HKEY_CURRENT_USER\\Before]\n\"A\"=dword:00000001\n\n" +
+                                 deep + "\n\"Inside\"=dword:00000002\n\n" +
+                                 "[HKEY_CURRENT_USER\\After]\n\"B\"=dword:00000003\n";
+        const hive::Hive parsed = hive::parse(text);
+        ASSERT_EQ(parsed.damage.size(), c.refused ? 2u : 0u);
+        writeHive(userHive(), text);
+        EXPECT_EQ(RegKey::open(RegRoot::CurrentUser, "Before")->readDWord("A"), 1);
+        EXPECT_EQ(RegKey::open(RegRoot::CurrentUser, "After")->readDWord("B"), 3);
+        EXPECT_EQ(RegKey::exists(RegRoot::CurrentUser, "k\\k"), !c.refused);
+        if (!c.refused)
+            continue;
+        const std::string& reason = parsed.damage[0].reason;
+        EXPECT_TRUE(reason == "key nested too deeply" || reason == "key line too long") << reason;
+        EXPECT_EQ(parsed.damage[0].text, deep);
+        // A save keeps the refused line and what followed it.
+        ASSERT_TRUE(RegKey::create(RegRoot::CurrentUser, "New"));
+        const std::string saved = readFile(userHive());
+        EXPECT_NE(saved.find("; unreadable line kept: " + deep + "\n"), std::string::npos);
+        EXPECT_NE(saved.find("; unreadable line kept: \"Inside\"=dword:00000002"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(RegistryTest, OverlongKeyLinesAreKeptAsUnreadableLines) {
+    const std::string longName(hive::kMaxKeyLineLength, 'n');
+    const hive::Hive parsed = hive::parse("[HKCU\\" + longName + "]\n[HKCU\\Short]\n");
+    ASSERT_EQ(parsed.damage.size(), 1u);
+    EXPECT_EQ(parsed.damage[0].reason, "key line too long");
+    ASSERT_EQ(parsed.keys.size(), 1u);
+    EXPECT_EQ(parsed.keys[0].path, "Short");
+}
+
+// What stands in place of user.reg, and whether it bites when the tests run as root.
+class UnreadableHiveTest : public RegistryTest {
+protected:
+    // Nothing may be read, and nothing of the original may change.
+    void expectUnreadableAndUntouched(const std::function<void()>& checkOriginal) {
+        const auto problem = hiveProblem(RegRoot::CurrentUser);
+        ASSERT_TRUE(problem);
+        EXPECT_FALSE(problem->empty());
+        EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, "Software"));
+        EXPECT_FALSE(RegKey::create(RegRoot::CurrentUser, "Software\\Kestrelworks"));
+        EXPECT_FALSE(RegKey::deleteTree(RegRoot::CurrentUser, "Software"));
+        checkOriginal();
+        EXPECT_FALSE(fs::exists(userHive().string() + ".bak"));
+    }
+};
+
+TEST_F(UnreadableHiveTest, AFolderInPlaceOfTheHiveIsLeftAsItIs) {
+    fs::create_directories(userHive() / "inside");
+    testing::internal::CaptureStderr();
+    expectUnreadableAndUntouched([&] { EXPECT_TRUE(fs::is_directory(userHive() / "inside")); });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(userHive().string()), std::string::npos) << said;
+    EXPECT_NE(said.find("a folder stands where the file should be"), std::string::npos) << said;
+}
+
+// An I/O error that bites as root: /proc/self/mem answers EIO to a read at offset 0.
+TEST_F(UnreadableHiveTest, AnIoErrorLeavesTheFileAsItIs) {
+    fs::create_directories(userHive().parent_path());
+    fs::create_symlink("/proc/self/mem", userHive());
+    expectUnreadableAndUntouched([&] {
+        EXPECT_TRUE(fs::is_symlink(userHive()));
+        EXPECT_EQ(fs::read_symlink(userHive()), "/proc/self/mem");
+    });
+}
+
+// A FIFO would block an ordinary open for ever.
+TEST_F(UnreadableHiveTest, AFifoIsNotWaitedFor) {
+    fs::create_directories(userHive().parent_path());
+    ASSERT_EQ(::mkfifo(userHive().c_str(), 0600), 0);
+    expectUnreadableAndUntouched([&] { EXPECT_TRUE(fs::is_fifo(userHive())); });
+}
+
+// A file the user may not read, in a folder the user may write (so a careless save could
+// replace it). Root reads everything, so as root this runs in a child as "nobody".
+TEST_F(UnreadableHiveTest, AFileWithoutReadPermissionIsNeverWrittenOver) {
+    const std::string original = "Windows Registry Editor Version 5.00\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Zonara]\n"
+                                 "\"Weather API Key\"=\"mine\"\n";
+    writeHive(userHive(), original);
+    const auto user = zonara::test::unprivilegedUser();
+    if (!user)
+        GTEST_SKIP() << "running as root with no unprivileged user: root reads every file";
+    for (const fs::path& dir : {m_dir, m_dir / "config"})
+        fs::permissions(dir, fs::perms::owner_all | fs::perms::others_exec);
+    ASSERT_EQ(::chown(userHive().parent_path().c_str(), user->uid, user->gid), 0);
+    ASSERT_EQ(::chmod(userHive().c_str(), ::geteuid() == 0 ? 0600 : 0), 0);
+
+    const auto result = zonara::test::runUnprivileged([] {
+        if (!hiveProblem(RegRoot::CurrentUser))
+            return 1;
+        if (RegKey::exists(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara"))
+            return 2;
+        if (RegKey::create(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara\\General"))
+            return 3;
+        if (RegKey::deleteTree(RegRoot::CurrentUser, "Software"))
+            return 4;
+        return 0;
+    });
+    if (!result)
+        GTEST_SKIP() << "cannot run as an unprivileged user here: root reads every file";
+    EXPECT_EQ(*result, 0);
+    ::chmod(userHive().c_str(), 0600);
+    EXPECT_EQ(readFile(userHive()), original);
+    for (const auto& entry : fs::directory_iterator(userHive().parent_path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == "user.reg" || name == "user.reg.lock") << name;
     }
 }
 

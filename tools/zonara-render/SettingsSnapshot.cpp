@@ -66,9 +66,12 @@ TSettings LoadSettingsSnapshot(int monitorCount) {
     const TTempDir sandbox;
     const fs::path config = sandbox.path() / "config";
     fs::create_directories(config / "Zonara");
+    // A settings file that cannot be read (the registry layer says why on stderr) renders
+    // with the defaults, as the saver runs with them.
     std::error_code ec;
-    if (!userHive.empty() && fs::exists(userHive, ec))
-        fs::copy_file(userHive, config / "Zonara" / "user.reg");
+    if (!userHive.empty() && fs::exists(userHive, ec) &&
+        !platform::hiveProblem(platform::RegRoot::CurrentUser))
+        fs::copy_file(userHive, config / "Zonara" / "user.reg", ec);
 
     // The registry and the user data folder (the weather migration clears caches there) both
     // point into the sandbox while the settings load.
