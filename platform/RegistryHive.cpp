@@ -278,8 +278,11 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
         logical.number = static_cast<int>(i) + 1;
         logical.originals.push_back(physical[i]);
         std::string joined(trim(physical[i]));
-        const bool isHexValue =
-            joined.find("=hex") != std::string::npos || joined.find("= hex") != std::string::npos;
+        // Only a value line continues; a comment or a kept unreadable line that happens to end
+        // in a backslash must not swallow the line after it when the file is read again.
+        const bool isValueLine = !joined.empty() && (joined.front() == '"' || joined.front() == '@');
+        const bool isHexValue = isValueLine && (joined.find("=hex") != std::string::npos ||
+                                                joined.find("= hex") != std::string::npos);
         while (isHexValue && !joined.empty() && joined.back() == '\\') {
             joined.pop_back();
             if (i + 1 >= physical.size()) {
