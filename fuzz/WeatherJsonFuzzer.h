@@ -23,8 +23,9 @@ inline TSettings& FuzzWeatherSettings() {
     return *settings;
 }
 
-template <typename Parser>
-int RunWeatherJsonParser(const uint8_t* data, size_t size, Parser parser) {
+using WeatherDocumentsParser = void (*)(const TSettings&, const std::string&, const std::string&);
+
+inline int RunWeatherJsonParser(const uint8_t* data, size_t size, WeatherDocumentsParser parser) {
     const auto documents = SplitInput(AsText(data, size), "\n----\n", 2);
     TSettings& settings = FuzzWeatherSettings();
     for (const int units : {0, 1}) {
