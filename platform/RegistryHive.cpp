@@ -279,8 +279,11 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
         logical.number = static_cast<int>(i) + 1;
         logical.originals.push_back(physical[i]);
         std::string joined(trim(physical[i]));
-        const bool isHexValue =
-            joined.find("=hex") != std::string::npos || joined.find("= hex") != std::string::npos;
+        // Only a value line continues; a comment or a kept unreadable line that happens to end
+        // in a backslash must not swallow the line after it when the file is read again.
+        const bool isValueLine = !joined.empty() && (joined.front() == '"' || joined.front() == '@');
+        const bool isHexValue = isValueLine && (joined.find("=hex") != std::string::npos ||
+                                                joined.find("= hex") != std::string::npos);
         while (isHexValue && !joined.empty() && joined.back() == '\\') {
             joined.pop_back();
             if (i + 1 >= physical.size()) {
@@ -809,9 +812,22 @@ bool writeAll(int fd, std::string_view data) {
     return true;
 }
 
+// Temporary files of writers that died before their rename. Called under the hive's lock, so
+// no other writer is between creating its temporary file and renaming it.
+void removeStaleTemporaries(const std::filesystem::path& target) {
+    const std::string prefix = target.filename().string() + ".tmp.";
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(target.parent_path(), error), end;
+         !error && it != end; it.increment(error)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0)
+            ::unlink(it->path().c_str());
+    }
+}
+
 // Writes `content` to `target` through a temporary file in the same folder, so readers see
 // either the old or the new file, never a partial one.
 bool replaceFileAtomically(const std::filesystem::path& target, std::string_view content) {
+    removeStaleTemporaries(target);
     const std::filesystem::path temp =
         target.string() + ".tmp." + std::to_string(static_cast<long>(::getpid()));
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);

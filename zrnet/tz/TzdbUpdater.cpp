@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -25,7 +26,10 @@ constexpr std::string_view kCaptionNet = "Zonara.Net";
 constexpr std::string_view kCaptionZonara = "Zonara";
 constexpr uint64_t kMaxDatabaseBytes = 64ull << 20;
 
-std::optional<fs::path> firstDatabaseFile(const fs::path& folder) {
+// The newest database file: names carry the data version ("TZDB2026F.nzd"), so the greatest
+// name is the newest. Two files exist only when an update was stopped between putting the new
+// file in place and deleting the old one; the newer one is the one to keep.
+std::optional<fs::path> newestDatabaseFile(const fs::path& folder) {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(folder)) {
         if (entry.path().extension() == ".nzd" && entry.is_regular_file())
@@ -33,7 +37,21 @@ std::optional<fs::path> firstDatabaseFile(const fs::path& folder) {
     }
     if (found.empty())
         return std::nullopt;
-    return *std::min_element(found.begin(), found.end());
+    return *std::max_element(found.begin(), found.end());
+}
+
+// Partial downloads left by a process that ended mid-transfer. Only old ones go: a fresh one
+// may belong to another program updating right now.
+void removeAbandonedDownloads(const fs::path& folder) {
+    const auto abandonedBefore = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code ignored;
+        if (name.size() > 9 && name.front() == '.' && name.ends_with(".nzd.part") &&
+            it->last_write_time(ignored) < abandonedBefore)
+            fs::remove(it->path(), ignored);
+    }
 }
 
 std::string trimmed(const std::string& s) {
@@ -150,7 +168,10 @@ TzdbSetupStatus setupTzdbProvider(bool updateFlag) noexcept {
     TzdbSetupStatus status = TzdbSetupStatus::NoNewFile;
     try {
         const fs::path folder = commonAppDataPath();
-        std::optional<fs::path> current = firstDatabaseFile(folder);
+        removeAbandonedDownloads(folder);
+        std::optional<fs::path> current = newestDatabaseFile(folder);
+        if (current)
+            deleteOtherDatabases(folder, *current);
         std::shared_ptr<ZoneProvider> downloaded;
         if (updateFlag || !current) {
             const std::string base = baseUrlOf(netSetting("TZDB Host", ""));
