@@ -1,6 +1,14 @@
 #include "app/FrameSteps.h"
 
+#include "app/MonitorTable.h"
+#include "astro/Sun.h"
+#include "render/DpiScale.h"
+#include "render/FramePanels.h"
+#include "services/ZRGlobal.h"
+#include "services/ZRNetInterface.h"
 #include "weather/WeatherProviders.h"
+
+#include <memory>
 
 namespace zonara {
 
@@ -17,10 +25,67 @@ std::optional<TImageClockStyle> ImageClockStyle(int clockStyle) {
     }
 }
 
+namespace {
+
+// The panels of one saver window over the system's monitors, made at their first use (the
+// GUI application exists by then).
+class TSaverPanels {
+public:
+    TFramePanels& panels() {
+        prepare();
+        return *m_panels;
+    }
+    const TPlacementArea& area() {
+        prepare();
+        return m_area;
+    }
+    static TPanelTime now() { return ComputerTimeAt(UtcNow()); }
+
+private:
+    void prepare() {
+        if (m_panels)
+            return;
+        m_layout = std::make_unique<TMonitorLayout>(MonitorLayoutOf(SystemMonitors()));
+        m_area = m_layout->placementArea();
+        m_panels = std::make_unique<TFramePanels>(ScreenPpi(), GetCommonDataPath(),
+                                                  NetIsPublicHolidayByCounty);
+    }
+    std::unique_ptr<TMonitorLayout> m_layout;
+    TPlacementArea m_area;
+    std::unique_ptr<TFramePanels> m_panels;
+};
+
+TClockPlacement ToPlacement(const TClockRects& rects) {
+    return {rects.screen, rects.background};
+}
+
+} // namespace
+
 TFrameSteps TFrameSteps::Standard() {
     TFrameSteps steps;
+    auto saver = std::make_shared<TSaverPanels>();
+    steps.drawCalendar = [saver](TFrameContext& c) {
+        saver->panels().drawCalendar(c.window, c.settings, TSaverPanels::now(), saver->area());
+    };
     steps.updateWeather = [](const TSettings& settings) {
         UpdateWeather(settings);
+    };
+    steps.drawMoonSunInfo = [saver](TFrameContext& c) {
+        saver->panels().drawSunMoon(c.window, c.settings, TSaverPanels::now(), saver->area());
+    };
+    steps.clockPanel = [saver](TFrameContext& c, bool placement) {
+        return ToPlacement(saver->panels().clockPanel().DrawClockPanel(
+            c.window, c.settings, placement, TSaverPanels::now().local, saver->area()));
+    };
+    steps.imageClock = [saver](TFrameContext& c, const TImageClockStyle& style, bool placement) {
+        TImageClockParams params = ImageClockParams(c.settings.FClockStyle);
+        params.faceImage = style.faceImage;
+        params.handColor = style.handColor;
+        params.handReduction = style.handReduction;
+        params.secondHandColor = style.secondHandColor;
+        return ToPlacement(saver->panels().clockPanel().PlaceImageClock(
+            c.window, c.background, c.settings, params, placement, TSaverPanels::now().local,
+            saver->area()));
     };
     return steps;
 }

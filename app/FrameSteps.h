@@ -48,7 +48,8 @@ struct TFrameSteps {
     std::function<TClockPlacement(TFrameContext&, const TImageClockStyle&, bool placement)>
         imageClock;
 
-    // The routines this build has (the weather update; the panels join as they are written).
+    // The routines of the saver: calendar, sun and moon, both clocks and the weather update
+    // (the weather panel joins when it is written).
     static TFrameSteps Standard();
 };
 

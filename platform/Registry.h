@@ -46,6 +46,11 @@ struct RegValue {
     std::vector<uint8_t> data;
 };
 
+// A value written as the hive's text has it after "=": "dword:0000000a", quoted text or
+// "hex:01,02" (and the raw "hex(n):" kinds). nullopt when it cannot be read, and for the
+// deletion marker "-".
+std::optional<RegValue> parseValueText(std::string_view text);
+
 // Hive file of a root, from the environment at the time of the call.
 std::filesystem::path hivePath(RegRoot root);
 

@@ -909,3 +909,15 @@ bool update(const std::filesystem::path& file, RegRoot root,
 }
 
 } // namespace zonara::platform::hive
+
+namespace zonara::platform {
+
+std::optional<RegValue> parseValueText(std::string_view text) {
+    RegValue value;
+    bool isDeletion = false;
+    if (!hive::parseValueData(text, value, isDeletion) || isDeletion)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace zonara::platform

@@ -122,9 +122,57 @@ TEST(RenderOptions, BadArgumentListsGiveOneLineErrors) {
     }
 }
 
+TEST(RenderOptions, SettingsInTheHiveSyntax) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* key;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Wallpaper\\Paint Calendar=dword:00000001", true, "Wallpaper", "Paint Calendar"},
+        {"Wallpaper\\Calendar\\Calendar Months=dword:6", true, "Wallpaper\\Calendar",
+         "Calendar Months"},
+        {"Wallpaper\\Moon\\Moon Info Font Name=\"Roboto = Condensed\"", true, "Wallpaper\\Moon",
+         "Moon Info Font Name"},
+        {"Wallpaper\\Clock\\Clock Scale Factor=hex:00,00,00,00,00,00,f8,3f", true,
+         "Wallpaper\\Clock", "Clock Scale Factor"},
+        {"Paint Calendar=dword:1", false, "", ""},
+        {"Wallpaper\\=dword:1", false, "", ""},
+        {"\\Paint Calendar=dword:1", false, "", ""},
+        {"Wallpaper\\Paint Calendar", false, "", ""},
+        {"Wallpaper\\Paint Calendar=1", false, "", ""},
+        {"Wallpaper\\Paint Calendar=dword:123456789", false, "", ""},
+        {"Wallpaper\\Paint Calendar=\"open", false, "", ""},
+        {"Wallpaper\\Paint Calendar=-", false, "", ""},
+        {"Wallpaper\\\\Calendar\\Calendar Months=dword:6", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto o = ParseSettingOverride(c.text);
+        ASSERT_EQ(o.has_value(), c.ok);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(o->key, c.key);
+        EXPECT_EQ(o->name, c.name);
+    }
+
+    std::string error;
+    const auto twice =
+        ParseRenderOptions({"--size", "64x64", "--set", "Wallpaper\\Paint Clock=dword:1", "--set",
+                            "Wallpaper\\Paint Clock=dword:0", "-o", "f.png"},
+                           error);
+    ASSERT_TRUE(twice) << error;
+    ASSERT_EQ(twice->overrides.size(), 2u);
+    EXPECT_EQ(twice->overrides[1].value, "dword:0") << "kept in order: the last one wins";
+    EXPECT_FALSE(
+        ParseRenderOptions({"--size", "64x64", "--set", "nonsense", "-o", "f.png"}, error));
+    EXPECT_NE(error.find("bad --set 'nonsense'"), std::string::npos) << error;
+}
+
 TEST(RenderOptions, UsageNamesEveryOption) {
     for (const char* option :
-         {"--size", "--monitors", "--at", "--preview", "--clouds", "-o", "--help"})
+         {"--size", "--monitors", "--at", "--set", "--preview", "--clouds", "-o", "--help"})
         EXPECT_NE(std::string(kRenderUsage).find(option), std::string::npos) << option;
 }
 

@@ -138,5 +138,42 @@ TEST_F(ZonaraRenderRun, MonitorsPutTheMapOnTheChosenMonitorAndLeaveTheTreeAlone)
     EXPECT_EQ(ReadFile(userHive()), before) << "rendering reads the settings only";
 }
 
+TEST_F(ZonaraRenderRun, SetTriesAPanelWithoutTouchingTheSettings) {
+    {
+        TSettings s(false, TSettingsEnvironment{});
+        s.FMapFitToScreen = true;
+        s.FDrawCalendar = false;
+        s.SaveRegistrySettingsAll();
+    }
+    const std::string before = ReadFile(userHive());
+    const fs::path plain = m_root / "plain.png", withCalendar = m_root / "calendar.png";
+    const std::vector<std::string> common = {"--size", "400x300", "--at", "2026-06-21T12:00Z"};
+    auto args = [&](std::vector<std::string> extra, const fs::path& out) {
+        std::vector<std::string> all = common;
+        all.insert(all.end(), extra.begin(), extra.end());
+        all.push_back("-o");
+        all.push_back(out.string());
+        return all;
+    };
+    ASSERT_EQ(run(args({}, plain)).exitStatus, 0);
+    const TRunResult r = run(args({"--set", "Wallpaper\\Paint Calendar=dword:00000001", "--set",
+                                   "Wallpaper\\Calendar\\Calendar Side=dword:00000000", "--set",
+                                   "Wallpaper\\Calendar\\Calendar Months=dword:00000000"},
+                                  withCalendar));
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    const QImage a(QString::fromStdString(plain.string()));
+    const QImage b(QString::fromStdString(withCalendar.string()));
+    ASSERT_EQ(a.size(), b.size());
+    // One month at the normal scale: about 250 x 170 pixels from (10, 10).
+    int topLeft = 0, elsewhere = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                (x < 300 && y < 220 ? topLeft : elsewhere)++;
+    EXPECT_GT(topLeft, 500) << "the calendar in the top-left corner";
+    EXPECT_EQ(elsewhere, 0);
+    EXPECT_EQ(ReadFile(userHive()), before) << "--set stays inside the render";
+}
+
 } // namespace
 } // namespace zonara

@@ -1,5 +1,7 @@
 #include "tools/zonara-render/RenderOptions.h"
 
+#include "platform/Registry.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -9,10 +11,12 @@ namespace zonara::cli {
 
 const char* const kRenderUsage =
     "Usage: zonara-render --size WxH [--monitors WxH,WxH,...] [--at YYYY-MM-DDTHH:MM[:SS]Z]\n"
-    "                     [--preview] [--clouds FILE] -o FILE.png|FILE.bmp\n"
-    "Renders the map layer of one saver frame (maps, clouds, night side, lines, sun, moon and\n"
-    "time panels) with the current user's settings and the shipped data. The settings are\n"
-    "only read: a user without settings gets the defaults, and nothing is written.\n"
+    "                     [--set \"Section\\Name=value\" ...] [--preview] [--clouds FILE]\n"
+    "                     -o FILE.png|FILE.bmp\n"
+    "Renders one saver frame as the screen saver composes it at a minute (map with its time\n"
+    "panels, calendar, sun and moon information and clock) with the current user's settings,\n"
+    "the shipped data and the computer's time zone. The settings are only read: a user\n"
+    "without settings gets the defaults, and nothing is written.\n"
     "  --size WxH          frame size in pixels, each side 16..32768\n"
     "  --monitors LIST     the monitors standing side by side, left to right, as WxH sizes\n"
     "                      separated by commas; their widths add up to the frame's width and\n"
@@ -21,6 +25,10 @@ const char* const kRenderUsage =
     "                      goes to the chosen monitor (or to each with \"All\"). Default: one\n"
     "                      monitor of the frame's size\n"
     "  --at INSTANT        UTC instant to draw, e.g. 2026-06-21T12:00:00Z (default: now)\n"
+    "  --set SETTING       try a setting for this render only, as \"Section\\Name=value\"\n"
+    "                      with the key below the product's settings key and the value in\n"
+    "                      the hive's syntax: dword:0000000a, \"text\" or hex:01,02,...\n"
+    "                      e.g. --set \"Wallpaper\\Paint Calendar=dword:00000001\"; repeatable\n"
     "  --preview           draw as the small preview: the map over the whole frame, without\n"
     "                      clouds over the day side, sun, moon or time panels\n"
     "  --clouds FILE       cloud image (JPEG) instead of Clouds.jpg of the data folder\n"
@@ -131,6 +139,21 @@ std::optional<double> ParseUtcInstant(const std::string& text) {
     return double(days) + (*h * 3600 + *mi * 60 + *s) / 86400.0;
 }
 
+std::optional<TSettingOverride> ParseSettingOverride(const std::string& text) {
+    const size_t equals = text.find('=');
+    if (equals == std::string::npos)
+        return std::nullopt;
+    const std::string path = text.substr(0, equals);
+    const size_t slash = path.rfind('\\');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == path.size())
+        return std::nullopt;
+    TSettingOverride o{path.substr(0, slash), path.substr(slash + 1), text.substr(equals + 1)};
+    if (o.key.front() == '\\' || o.key.find("\\\\") != std::string::npos ||
+        !platform::parseValueText(o.value))
+        return std::nullopt;
+    return o;
+}
+
 bool WritesBmp(const std::string& output) {
     return ImageExtension(output) == "bmp";
 }
@@ -187,6 +210,18 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
                 error = "bad --at '" + *v + "': expected YYYY-MM-DDTHH:MM[:SS]Z";
                 return std::nullopt;
             }
+        } else if (a == "--set") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            const auto setting = ParseSettingOverride(*v);
+            if (!setting) {
+                error = "bad --set '" + *v +
+                        "': expected \"Section\\Name=value\" with dword:XXXXXXXX, \"text\" or "
+                        "hex:XX,XX,...";
+                return std::nullopt;
+            }
+            o.overrides.push_back(*setting);
         } else if (a == "--preview") {
             o.preview = true;
         } else if (a == "--clouds") {

@@ -61,7 +61,7 @@ private:
 
 } // namespace
 
-TSettings LoadSettingsSnapshot(int monitorCount) {
+TSettings LoadSettingsSnapshot(int monitorCount, const std::vector<TSettingOverride>& overrides) {
     const fs::path userHive = platform::hivePath(platform::RegRoot::CurrentUser);
     const TTempDir sandbox;
     const fs::path config = sandbox.path() / "config";
@@ -82,7 +82,18 @@ TSettings LoadSettingsSnapshot(int monitorCount) {
         return monitorCount;
     };
     environment.locationFromIP = nullptr;
-    return TSettings(false, std::move(environment));
+    TSettings settings(false, std::move(environment));
+    if (overrides.empty())
+        return settings;
+    for (const TSettingOverride& o : overrides) {
+        const auto value = platform::parseValueText(o.value);
+        auto key = platform::RegKey::create(platform::RegRoot::CurrentUser,
+                                            settings.cRegBaseKey + "\\" + o.key);
+        if (!value || !key || !key->setValue(o.name, *value) || !key->flush())
+            throw std::runtime_error("cannot apply --set " + o.key + "\\" + o.name);
+    }
+    settings.LoadRegistrySettings();
+    return settings;
 }
 
 } // namespace zonara::cli

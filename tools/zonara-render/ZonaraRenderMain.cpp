@@ -1,13 +1,16 @@
-// zonara-render: composes the saver's map layer (day and night maps, clouds, shading, lines,
-// sun, moon, time panels) for the user's settings and writes it as PNG or BMP.
+// zonara-render: composes a saver frame (day and night maps, clouds, shading, lines, sun,
+// moon, time panels, then calendar, sun and moon information and clock) for the user's
+// settings and writes it as PNG or BMP.
 #include "astro/Sun.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
+#include "render/FramePanels.h"
 #include "render/MonitorLayout.h"
 #include "render/TimePanels.h"
 #include "render/WorldMap.h"
 #include "services/PlaceDatabase.h"
 #include "services/ZRGlobal.h"
+#include "services/ZRNetInterface.h"
 #include "settings/ZRSettings.h"
 #include "tools/zonara-render/RenderOptions.h"
 #include "tools/zonara-render/SettingsSnapshot.h"
@@ -63,8 +66,8 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
 
 int Render(const cli::TRenderOptions& o) {
     const TMonitorLayout layout = LayoutOf(o);
-    const TSettings settings =
-        cli::LoadSettingsSnapshot(o.monitors.empty() ? 1 : static_cast<int>(o.monitors.size()));
+    const TSettings settings = cli::LoadSettingsSnapshot(
+        o.monitors.empty() ? 1 : static_cast<int>(o.monitors.size()), o.overrides);
     const double utc = o.at ? *o.at : UtcNow();
     const std::string dataDir = GetCommonDataPath();
     TWorldMap map;
@@ -84,6 +87,11 @@ int Render(const cli::TRenderOptions& o) {
                      "frame does not have; the map layer stays black\n",
                      settings.FMapOneMonitorIdx + 1);
     DrawMapLayer(frame, layout, map, o.preview, settings, utc, ScreenPpi(), &panels);
+    if (!o.preview) {
+        // What the saver draws over the map at that minute, with the computer's clock then.
+        TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);
+        over.composeOverMap(frame, settings, ComputerTimeAt(utc), layout.placementArea());
+    }
 
     const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)
                                                   : frame.image()

@@ -1,0 +1,59 @@
+#pragma once
+// The panels drawn over the map, one object per saver window (or render): calendar, sun and
+// moon information and clock, with the state each keeps between frames (the clock's place
+// and its saved background, the holiday answers of the shown months, the prepared images).
+// The weather panel, drawn between the calendar and the sun and moon panel, is not here.
+
+#include "render/Bitmap32.h"
+#include "render/CalendarPanel.h"
+#include "render/ClockPanel.h"
+#include "render/PanelPlacement.h"
+#include "render/PanelTime.h"
+#include "render/SunMoonPanel.h"
+#include "settings/ZRSettings.h"
+
+#include <string>
+
+namespace zonara {
+
+class TFramePanels {
+public:
+    // dataDir: the common data folder (ending in "/"); holidays answers the calendar's
+    // holiday questions (normally NetIsPublicHolidayByCounty).
+    TFramePanels(int ppi, std::string dataDir, THolidayQuery holidays);
+
+    void drawCalendar(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
+                      const TPlacementArea& area);
+    void drawSunMoon(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
+                     const TPlacementArea& area);
+    // The clock of FClockStyle: 0 the drawn panel, 1 to 3 the image clocks, others nothing
+    // (empty rectangles). With placement only measures and places.
+    TClockRects clock(TBitmap32& window, const TBitmap32& background, const TSettings& settings,
+                      const TPanelTime& time, const TPlacementArea& area, bool placement);
+
+    // Everything after the map layer as the saver composes a minute's frame: calendar (when
+    // FDrawCalendar), sun and moon (FDrawMoon), then the clock (FDrawClock) over the
+    // background saved from under it. Raises what the panels raise.
+    void composeOverMap(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
+                        const TPlacementArea& area);
+    // The per-second redraw of an image clock after composeOverMap.
+    void redrawClock(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
+                     const TPlacementArea& area);
+
+    TCalendarPanel& calendar() { return m_calendar; }
+    TClockPanel& clockPanel() { return m_clock; }
+    TSunMoonPanel& sunMoon() { return m_sunMoon; }
+    const TBitmap32& clockBackground() const { return m_clockBackground; }
+
+private:
+    TCalendarPanel m_calendar;
+    TClockPanel m_clock;
+    TSunMoonPanel m_sunMoon;
+    TBitmap32 m_clockBackground;
+    TClockRects m_clockRects;
+};
+
+// Copies rect of source into target with its top-left at (x, y), clipped to both.
+void CopyBitmapRect(const TBitmap32& source, const TRect& rect, TBitmap32& target, int x, int y);
+
+} // namespace zonara
