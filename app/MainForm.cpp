@@ -119,6 +119,7 @@ TMainForm::TMainForm(TSaverMode mode, uint32_t parentWnd, TOptions options)
 
 TMainForm::~TMainForm() {
     m_mainTimer.reset();
+    m_hostCanvas.reset();
     if (endsOnInput()) {
         releaseKeyboard();
         releaseMouse();
@@ -231,7 +232,9 @@ void TMainForm::PrepareSaverWindow() {
         }
     }
 
-    if (m_mode == smWindowed) {
+    if (m_hostCanvas) {
+        // XScreenSaver's window: XScreenSaver keeps input, grab and cursor.
+    } else if (m_mode == smWindowed) {
         setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
         setContextMenuPolicy(Qt::PreventContextMenu);
         m_popupMenu = new QMenu(this);
@@ -255,7 +258,7 @@ void TMainForm::CreateBitmaps(int width, int height) {
     WBitmap.clear(0xFF000000);
     int mapW = width, mapH = height;
     const TSettings& s = *m_settings;
-    if (m_mode != smPreview && s.FMapOneMonitor) {
+    if ((m_mode != smPreview || m_hostCanvas) && s.FMapOneMonitor) {
         const int row = s.FMapOneMonitorIdx == 1 ? 1 : s.FMapOneMonitorIdx == 2 ? 2 : 0;
         mapW = MonitorTable[static_cast<size_t>(row)].Width;
         mapH = MonitorTable[static_cast<size_t>(row)].Height;
@@ -293,7 +296,41 @@ void TMainForm::PollPreviewWindow() {
         return;
     }
     m_previewPoll->stop();
-    DoPreviewDrawing();
+    if (m_options.followForeignWindow && window->width >= kRunFormMinWidth &&
+        window->height >= kRunFormMinHeight)
+        StartHostedRun(*window);
+    else
+        DoPreviewDrawing();
+}
+
+void TMainForm::StartHostedRun(const TForeignWindowState& window) {
+    // Several copies run at once, one per monitor: none may hold the lock.
+    ReleaseSingleInstance();
+    m_hostCanvas = std::make_unique<TForeignWindowCanvas>(m_parentWnd);
+
+    const TRect onRoot{window.rootX, window.rootY, window.rootX + window.width,
+                       window.rootY + window.height};
+    const std::vector<TSystemMonitor> monitors = MonitorsCovering(SystemMonitors(), onRoot);
+    MonitorTable = BuildMonitorTable(monitors);
+    m_monitorLayout = std::make_unique<TMonitorLayout>(MonitorLayoutOf(monitors));
+    setGeometry(0, 0, window.width, window.height);
+    ScreenSaverW = window.width;
+    ScreenSaverH = window.height;
+
+    MeasureClock();
+    PrepareSaverWindow();
+    FInitDone = true;
+    m_mainTimer->SetEnabled(true);
+}
+
+void TMainForm::HostedSecond(uint16_t second) {
+    if (!QueryForeignWindow(m_parentWnd)) {
+        EndApplication();
+        return;
+    }
+    const TSettings& s = *m_settings;
+    if (s.FDrawClock && ImageClockStyle(s.FClockStyle))
+        MainTimerSecond(second);
 }
 
 void TMainForm::DoPreviewDrawing() {
@@ -382,14 +419,18 @@ void TMainForm::MainTimerTimer() {
         const TGuard guard(FIsInTimer);
         m_mainTimer->SetInterval(kRunningInterval);
         m_mainTimer->OnTimer = nullptr;
-        if (ShowsSaverWindow(m_mode)) {
+        if (composesFrames()) {
             RenderFrame();
             // Installed even after a failed first frame, so the next minute tries again.
             m_mainTimer->OnMinute = [this](TKWTimer&, uint16_t minute) {
                 MainTimerMinute(minute);
             };
             const TSettings& s = *m_settings;
-            if (s.FDrawClock && ImageClockStyle(s.FClockStyle))
+            if (m_hostCanvas)
+                m_mainTimer->OnSecond = [this](TKWTimer&, uint16_t second) {
+                    HostedSecond(second);
+                };
+            else if (s.FDrawClock && ImageClockStyle(s.FClockStyle))
                 m_mainTimer->OnSecond = [this](TKWTimer&, uint16_t second) {
                     MainTimerSecond(second);
                 };
@@ -501,7 +542,12 @@ void TMainForm::Present(const QRect& area) {
     m_presented.push_back(clipped);
     if (m_presented.size() > kPresentedKept)
         m_presented.erase(m_presented.begin());
-    update(clipped);
+    if (m_hostCanvas)
+        m_hostCanvas->present(WBitmap,
+                              TRect{clipped.left(), clipped.top(), clipped.left() + clipped.width(),
+                                    clipped.top() + clipped.height()});
+    else
+        update(clipped);
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {

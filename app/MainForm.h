@@ -35,10 +35,16 @@ namespace zonara {
 
 class TTimePanelPainter;
 class TMonitorLayout;
+class TForeignWindowCanvas;
+struct TForeignWindowState;
 
 // The text of the windowed mode's one-time hint.
 inline constexpr const char* kWindowedHint = "Right-Click to bring up options menu";
 inline constexpr const char* kSnapshotFileName = "Snapshot.bmp";
+// Smallest XScreenSaver window that gets the whole saver frame; its settings dialog previews
+// in smaller ones.
+inline constexpr int kRunFormMinWidth = 640;
+inline constexpr int kRunFormMinHeight = 480;
 
 class TMainForm : public QWidget {
 public:
@@ -46,8 +52,9 @@ public:
         TFrameSteps steps = TFrameSteps::Standard();
         TSettingsEnvironment environment = TSettingsEnvironment::System();
         TLocalClock clock = SystemLocalNow;
-        // Preview path: keep the process and redraw the foreign window every minute until
-        // it goes away (how XScreenSaver runs its hacks) instead of ending after one picture.
+        // Preview path: the window came from XScreenSaver. Keep the process and redraw the
+        // window every minute until it goes away instead of ending after one picture; from
+        // kRunFormMinSize up the window gets the whole saver frame, not the preview form.
         bool followForeignWindow = false;
         // Test hook: changes the settings right after they are loaded.
         std::function<void(TSettings&)> adjustSettingsForTesting;
@@ -93,6 +100,8 @@ public:
     bool isInClock() const { return FIsInClock; }
     bool isInTimer() const { return FIsInTimer; }
     bool hintShown() const { return m_hintShown; }
+    // Composing whole frames into XScreenSaver's window.
+    bool hostedByXScreenSaver() const { return m_hostCanvas != nullptr; }
     bool secondHandlerInstalled() const { return static_cast<bool>(m_mainTimer->OnSecond); }
     int framesComposed() const { return m_framesComposed; }
     // The window rectangles handed to the window system, most recent last (kept: 16).
@@ -114,6 +123,8 @@ private:
     void PrepareSaverWindow();
     void StartPreviewPath();
     void PollPreviewWindow();
+    void StartHostedRun(const TForeignWindowState& window);
+    void HostedSecond(uint16_t second);
     void DrawMapLayer();
     void RunWeatherStep(TFrameContext& context);
     void Present(const QRect& rect);
@@ -122,6 +133,7 @@ private:
     void HideCursorOnce();
     void EndApplication();
     bool endsOnInput() const { return m_mode == smRun || m_mode == smSnapshot; }
+    bool composesFrames() const { return ShowsSaverWindow(m_mode) || m_hostCanvas; }
 
     const TSaverMode m_mode;
     const uint32_t m_parentWnd;
@@ -146,6 +158,7 @@ private:
     std::unique_ptr<TMonitorLayout> m_monitorLayout;
     std::unique_ptr<TKWTimer> m_mainTimer;
     TClockPlacement m_clockPlacement;
+    std::unique_ptr<TForeignWindowCanvas> m_hostCanvas;
 
     QMenu* m_popupMenu = nullptr; // owned by the window
     QTimer* m_hintTimer = nullptr;

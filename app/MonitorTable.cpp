@@ -14,7 +14,40 @@ TRect toRect(const QRect& r) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+TRect intersection(const TRect& a, const TRect& b) {
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+            std::min(a.bottom, b.bottom)};
+}
+
+TRect moved(const TRect& r, int dx, int dy) {
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
 } // namespace
+
+std::vector<TSystemMonitor> MonitorsCovering(std::span<const TSystemMonitor> monitors,
+                                             const TRect& window) {
+    std::vector<TSystemMonitor> covered;
+    bool primary = false;
+    for (const TSystemMonitor& m : monitors) {
+        const TRect part = intersection(m.bounds, window);
+        if (part.width() <= 0 || part.height() <= 0)
+            continue;
+        TRect work = intersection(m.workArea, window);
+        if (work.width() <= 0 || work.height() <= 0)
+            work = part;
+        covered.push_back({moved(part, -window.left, -window.top),
+                           moved(work, -window.left, -window.top), m.primary});
+        primary = primary || m.primary;
+    }
+    if (covered.empty()) {
+        const TRect whole{0, 0, window.width(), window.height()};
+        return {{whole, whole, true}};
+    }
+    if (!primary)
+        covered.front().primary = true;
+    return covered;
+}
 
 TMonitorTable BuildMonitorTable(std::span<const TSystemMonitor> monitors) {
     TMonitorTable table{};

@@ -45,6 +45,11 @@ struct TSystemMonitor {
 TMonitorTable BuildMonitorTable(std::span<const TSystemMonitor> monitors);
 // The screens of the running QGuiApplication, in Qt's order, geometry in logical pixels.
 std::vector<TSystemMonitor> SystemMonitors();
+// The monitors a window covers (window in the same coordinates as the monitors), in the
+// window's own coordinates and clipped to it; one monitor of the window's size, primary, when
+// it covers none. The primary flag stays with a covered primary monitor, else the first.
+std::vector<TSystemMonitor> MonitorsCovering(std::span<const TSystemMonitor> monitors,
+                                             const TRect& window);
 // BuildMonitorTable(SystemMonitors()) into MonitorTable.
 void BuildMonitorTable();
 

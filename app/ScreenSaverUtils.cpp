@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <optional>
 
 namespace zonara {
 
@@ -44,6 +46,38 @@ TSaverMode modeOfLetter(char letter) {
     }
 }
 
+bool isOption(const std::string& argument, std::string_view name) {
+    return argument == std::string("-").append(name) || argument == std::string("--").append(name);
+}
+
+// XScreenSaver's own options anywhere on the line: "-window-id <id>" ("--window-id", or with
+// "=<id>") gives the window, "-root" / "--root" asks for the root window.
+std::optional<TSaverCommand> xscreensaverOptions(const std::vector<std::string>& arguments) {
+    bool root = false;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string argument = lowerCase(arguments[i]);
+        if (isOption(argument, "root")) {
+            root = true;
+            continue;
+        }
+        for (const char* prefix : {"-window-id=", "--window-id="}) {
+            if (argument.starts_with(prefix)) {
+                const uint32_t window =
+                    ParseWindowId(std::string_view(arguments[i]).substr(std::strlen(prefix)), true);
+                if (window != 0)
+                    return TSaverCommand{smPreview, window, true};
+            }
+        }
+        if (isOption(argument, "window-id") && i + 1 < arguments.size()) {
+            if (const uint32_t window = ParseWindowId(arguments[i + 1], true); window != 0)
+                return TSaverCommand{smPreview, window, true};
+        }
+    }
+    if (root)
+        return TSaverCommand{smPreview, 0, true};
+    return std::nullopt;
+}
+
 } // namespace
 
 uint32_t ParseWindowId(std::string_view text, bool allowHex) {
@@ -64,7 +98,9 @@ uint32_t ParseWindowId(std::string_view text, bool allowHex) {
 TSaverCommand ParseSaverCommand(const std::vector<std::string>& arguments,
                                 std::string_view programPath, std::string_view xscreensaverWindow) {
     if (const uint32_t window = ParseWindowId(xscreensaverWindow, true); window != 0)
-        return {smPreview, window};
+        return {smPreview, window, true};
+    if (const auto hosted = xscreensaverOptions(arguments))
+        return *hosted;
 
     if (arguments.empty())
         return {modeWithoutArguments(programPath), 0};
@@ -87,13 +123,16 @@ TSaverCommand ParseSaverCommand(const std::vector<std::string>& arguments,
     return command;
 }
 
-void ParseCommandLine(int argc, const char* const* argv) {
+TSaverCommand ProcessSaverCommand(int argc, const char* const* argv) {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
     const char* window = std::getenv(kXScreenSaverWindowVariable);
-    const TSaverCommand command =
-        ParseSaverCommand(arguments, argc > 0 ? argv[0] : "", window != nullptr ? window : "");
+    return ParseSaverCommand(arguments, argc > 0 ? argv[0] : "", window != nullptr ? window : "");
+}
+
+void ParseCommandLine(int argc, const char* const* argv) {
+    const TSaverCommand command = ProcessSaverCommand(argc, argv);
     SaverMode = command.mode;
     SaverParentWnd = command.parentWnd;
 }

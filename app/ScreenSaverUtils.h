@@ -11,8 +11,10 @@
 // 0 unless it is a decimal number. Window ids are X11 window ids.
 //
 // XScreenSaver hands its hacks the window to draw into in XSCREENSAVER_WINDOW (decimal or
-// "0x" hexadecimal); when that names a window, it wins over the command line and the program
-// draws into it as in preview, whatever arguments the hack line carries.
+// "0x" hexadecimal), or on the hack's command line as "-window-id <id>"; such a window wins
+// over the rest of the command line. XScreenSaver's "-root" (rewritten to "--root") without
+// a window names the root window. The program then draws into that window: the preview form
+// below 640 x 480 (XScreenSaver's settings preview), the whole saver frame from there up.
 
 #include <cstdint>
 #include <string>
@@ -39,6 +41,9 @@ inline constexpr const char* kXScreenSaverWindowVariable = "XSCREENSAVER_WINDOW"
 struct TSaverCommand {
     TSaverMode mode = smChangePassword;
     uint32_t parentWnd = 0;
+    // The window came from XScreenSaver (mode smPreview); parentWnd 0 then means the root
+    // window.
+    bool xscreensaver = false;
     bool operator==(const TSaverCommand&) const = default;
 };
 
@@ -48,8 +53,9 @@ TSaverCommand ParseSaverCommand(const std::vector<std::string>& arguments,
                                 std::string_view programPath,
                                 std::string_view xscreensaverWindow = {});
 
-// Sets SaverMode and SaverParentWnd from the process arguments (argv[0] is the program) and
-// the environment.
+// The command of this process: its arguments (argv[0] is the program) and the environment.
+TSaverCommand ProcessSaverCommand(int argc, const char* const* argv);
+// Sets SaverMode and SaverParentWnd from ProcessSaverCommand.
 void ParseCommandLine(int argc, const char* const* argv);
 
 // A window id in decimal, or with "0x" in hexadecimal; 0 for anything else or out of range.

@@ -2,9 +2,12 @@
 
 #include "app/ScreenSaverUtils.h"
 #include "app/SingleInstance.h"
+#include "app/TerminationSignal.h"
+#include "app/X11Window.h"
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -34,10 +37,12 @@ int RunPreferences(const TZonaraHooks& hooks) {
     return QApplication::exec();
 }
 
-int RunSaver(const TZonaraHooks& hooks) {
+// How long the event loop may take to end after SIGTERM before the process just ends.
+constexpr std::chrono::milliseconds kTerminationGrace{300};
+
+int RunSaver(const TZonaraHooks& hooks, bool hostedByXScreenSaver) {
     TMainForm::TOptions options;
-    options.followForeignWindow =
-        std::getenv(kXScreenSaverWindowVariable) != nullptr && IsPreviewPath(SaverMode);
+    options.followForeignWindow = hostedByXScreenSaver;
     if (hooks.configureForm)
         hooks.configureForm(options);
     TMainForm form(SaverMode, SaverParentWnd, std::move(options));
@@ -57,20 +62,31 @@ int RunSaver(const TZonaraHooks& hooks) {
 } // namespace
 
 int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
-    if (!AcquireSingleInstance())
+    // XScreenSaver runs one copy per monitor and owns the session: its copies take no lock.
+    const TSaverCommand command = ProcessSaverCommand(argc, argv);
+    if (!command.xscreensaver && !AcquireSingleInstance())
         return 0;
     const TInstanceRelease release;
 
-    ParseCommandLine(argc, argv);
+    SaverMode = command.mode;
+    SaverParentWnd = command.parentWnd;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("zonarascr");
     QApplication::setApplicationDisplayName(kApplicationTitle);
     ApplicationHelpFile = kApplicationHelpFile;
+    if (command.xscreensaver && SaverParentWnd == 0) {
+        SaverParentWnd = DefaultRootWindow();
+        if (SaverParentWnd == 0)
+            return 0;
+    }
 
     try {
-        return SaverMode == smConfigure ? RunPreferences(hooks) : RunSaver(hooks);
+        if (SaverMode == smConfigure)
+            return RunPreferences(hooks);
+        const TTerminationSignal termination(kTerminationGrace);
+        return RunSaver(hooks, command.xscreensaver);
     } catch (const std::exception& e) {
         platform::showMessage(platform::MessageKind::Error, e.what());
         return 1;

@@ -45,6 +45,45 @@ TEST(BuildMonitorTable, MissingMonitorsLeaveZeroRows) {
     EXPECT_EQ(table[2], TMonitorEntry{});
 }
 
+TEST(MonitorsCovering, WindowCoordinatesClippedAndThePrimaryKept) {
+    const std::vector<TSystemMonitor> system = {monitorAt(0, 0, 1920, 1080),
+                                                monitorAt(1920, 0, 2560, 1440, true),
+                                                monitorAt(4480, 0, 1280, 1024)};
+    struct TCase {
+        const char* name;
+        TRect window;
+        std::vector<TSystemMonitor> expected;
+    };
+    const TCase cases[] = {
+        {"one monitor's window (one hack per monitor)",
+         {1920, 0, 4480, 1440},
+         {{{0, 0, 2560, 1440}, {0, 0, 2560, 1400}, true}}},
+        {"window over the whole desktop",
+         {0, 0, 5760, 1440},
+         {monitorAt(0, 0, 1920, 1080), monitorAt(1920, 0, 2560, 1440, true),
+          monitorAt(4480, 0, 1280, 1024)}},
+        {"window over part of two monitors: clipped, the primary kept",
+         {1000, 500, 2920, 1000},
+         {{{0, 0, 920, 500}, {0, 0, 920, 500}}, {{920, 0, 1920, 500}, {920, 0, 1920, 500}, true}}},
+        {"window on a secondary monitor: that one becomes primary",
+         {0, 0, 1920, 1080},
+         {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}}},
+        {"window outside every monitor: one of its own size",
+         {9000, 0, 9800, 600},
+         {{{0, 0, 800, 600}, {0, 0, 800, 600}, true}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TSystemMonitor> covered = MonitorsCovering(system, c.window);
+        ASSERT_EQ(covered.size(), c.expected.size());
+        for (size_t i = 0; i < covered.size(); ++i) {
+            EXPECT_EQ(covered[i].bounds, c.expected[i].bounds) << i;
+            EXPECT_EQ(covered[i].workArea, c.expected[i].workArea) << i;
+            EXPECT_EQ(covered[i].primary, c.expected[i].primary) << i;
+        }
+    }
+}
+
 TEST(MonitorLayoutOf, KeepsRealRectanglesAndThePrimaryMonitor) {
     // A tall monitor left of the primary one, and one standing above it.
     const std::vector<TSystemMonitor> system = {monitorAt(0, 1080, 1920, 1080, true),

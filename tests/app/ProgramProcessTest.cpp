@@ -2,7 +2,9 @@
 // offscreen platform or a private X server.
 #include "SaverTestSupport.h"
 #include "platform/SingleInstance.h"
+#include "settings/ZRSettings.h"
 
+#include <QImage>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -24,11 +26,12 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::string kProgram = std::string(ZONARA_BINARY_DIR) + "/bin/zonarascr";
+const std::string kRenderer = std::string(ZONARA_BINARY_DIR) + "/bin/zonara-render";
 
 class TChild {
 public:
     TChild(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-           const std::filesystem::path& output) {
+           const std::filesystem::path& output, const std::string& program = kProgram) {
         std::map<std::string, std::string> merged;
         for (char** e = environ; *e; ++e) {
             const std::string entry(*e);
@@ -44,7 +47,7 @@ public:
         for (std::string& e : envText)
             envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::vector<std::string> all{kProgram};
+        std::vector<std::string> all{program};
         all.insert(all.end(), args.begin(), args.end());
         for (std::string& a : all)
             argv.push_back(a.data());
@@ -55,7 +58,7 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0600);
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&m_pid, kProgram.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
             m_pid = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -81,6 +84,7 @@ public:
         return m_status;
     }
     void terminate() { ::kill(m_pid, SIGTERM); }
+    pid_t pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;
@@ -159,7 +163,7 @@ protected:
         ASSERT_EQ(::pipe(fds), 0);
         const std::string fd = std::to_string(fds[1]);
         std::vector<std::string> args{"Xvfb",       "-displayfd", fd,    "-screen", "0",
-                                      "640x400x24", "-nolisten",  "tcp", "-noreset"};
+                                      screenSpec(), "-nolisten",  "tcp", "-noreset"};
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
@@ -192,6 +196,8 @@ protected:
         }
     }
 
+    virtual std::string screenSpec() const { return "640x400x24"; }
+
     xcb_window_t createWindow(int w, int h) {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data;
         const xcb_window_t window = xcb_generate_id(m_conn);
@@ -223,6 +229,22 @@ protected:
                 colours.insert(px[i] & 0xFFFFFF);
         }
         return {double(lit) / double(w * h), colours.size()};
+    }
+
+    // The pixels of a window (its root window too) as 0x00RRGGBB.
+    std::vector<uint32_t> capture(xcb_window_t window, int w, int h) {
+        xcb_clear_area(m_conn, 0, window, 0, 0, 0, 0);
+        const auto cookie = xcb_get_image(m_conn, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0,
+                                          uint16_t(w), uint16_t(h), ~0u);
+        std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
+            xcb_get_image_reply(m_conn, cookie, nullptr), &std::free);
+        if (!image)
+            return {};
+        const auto* px = reinterpret_cast<const uint32_t*>(xcb_get_image_data(image.get()));
+        std::vector<uint32_t> pixels(px, px + size_t(w) * size_t(h));
+        for (uint32_t& p : pixels)
+            p &= 0xFFFFFF;
+        return pixels;
     }
 
     pid_t m_xvfb = -1;
@@ -262,6 +284,257 @@ TEST_F(XServerTest, XScreenSaverWindowIsFollowedUntilItIsDestroyed) {
     xcb_destroy_window(m_conn, window);
     xcb_flush(m_conn);
     EXPECT_EQ(hack.wait(10s), std::optional<int>(0));
+}
+
+// Time panels for the four places a first run chooses (the fixture's tree is no first run).
+void WriteTimePanelPlaces() {
+    TSettingsEnvironment quiet;
+    quiet.isFontInstalled = [](const std::string&) {
+        return true;
+    };
+    quiet.monitorCount = [] {
+        return 1;
+    };
+    quiet.locationFromIP = [] {
+        return std::string();
+    };
+    TSettings settings(false, quiet);
+    const int32_t places[] = {1187, 725, 188, 769};
+    for (size_t i = 0; i < settings.PlacePosRec.size(); ++i)
+        settings.PlacePosRec[i] = TPlacePosRec{places[i], 0, 0.0, 0.0};
+    settings.SaveRegistrySettingsAll();
+}
+
+int minuteNow() {
+    return int(std::time(nullptr) / 60);
+}
+
+// Share of pixels whose channels all lie within tolerance of the other picture's.
+double SameShare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
+                 int tolerance = 24) {
+    if (a.size() != b.size() || a.empty())
+        return 0.0;
+    size_t same = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        bool close = true;
+        for (int shift : {0, 8, 16})
+            close = close && std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) <=
+                                 tolerance;
+        same += close;
+    }
+    return double(same) / double(a.size());
+}
+
+// XScreenSaver hands the program its window: the whole saver frame from 640 x 480 up, the
+// preview form below; SIGTERM ends it at once; no lock is taken.
+class XScreenSaverHostTest : public XServerTest {
+protected:
+    std::string screenSpec() const override { return "1024x768x24"; }
+    void SetUp() override {
+        XServerTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        WriteTimePanelPlaces();
+    }
+
+    // The renderer's frame for the same settings and minute (run form or preview form).
+    std::vector<uint32_t> reference(int w, int h, bool preview) {
+        std::vector<std::string> args{"--size", std::to_string(w) + "x" + std::to_string(h), "-o",
+                                      out("reference.bmp").string()};
+        if (preview)
+            args.push_back("--preview");
+        TChild renderer(args, {{"QT_QPA_PLATFORM", "offscreen"}}, out("render.txt"), kRenderer);
+        if (renderer.wait(120s) != std::optional<int>(0))
+            return {};
+        const QImage image = QImage(QString::fromStdString(out("reference.bmp").string()))
+                                 .convertToFormat(QImage::Format_RGB32);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                pixels.push_back(row[x] & 0xFFFFFF);
+        }
+        return pixels;
+    }
+
+    // Waits for a picture in the window, then compares it with the renderer's run form and
+    // preview form of the same minute: {share like the run form, share like the preview}.
+    std::pair<double, double> compareWithReferences(xcb_window_t window, int w, int h) {
+        const auto until = std::chrono::steady_clock::now() + 180s;
+        while (litShare(window, w, h).first < 0.5 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(500ms);
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const int minute = minuteNow();
+            const std::vector<uint32_t> shown = capture(window, w, h);
+            const std::vector<uint32_t> run = reference(w, h, false);
+            const std::vector<uint32_t> preview = reference(w, h, true);
+            if (minuteNow() == minute)
+                return {SameShare(shown, run), SameShare(shown, preview)};
+            std::this_thread::sleep_for(2s); // the next minute's frame
+        }
+        return {0.0, 0.0};
+    }
+
+    std::map<std::string, std::string> hostedEnv(xcb_window_t window) const {
+        auto env = childEnv;
+        char hex[32];
+        std::snprintf(hex, sizeof hex, "0x%x", window);
+        env["XSCREENSAVER_WINDOW"] = hex;
+        return env;
+    }
+
+    std::filesystem::path lockFile() const {
+        return m_dir.path() / "run" / "Zonara ScreenSaver.lock";
+    }
+};
+
+TEST_F(XScreenSaverHostTest, LargeWindowGetsTheWholeFrameAndSigtermEndsItAtOnce) {
+    const xcb_window_t window = createWindow(800, 600);
+    auto env = hostedEnv(window);
+    // The leak check that an instrumented build runs at exit takes over a second; the other
+    // hosted tests keep it.
+    env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1";
+    TChild hack({"--root"}, env, out("hack.txt"));
+    const auto [likeRun, likePreview] = compareWithReferences(window, 800, 600);
+    // Time panels, sun and moon as in the full frame; the preview form has none of them.
+    EXPECT_GT(likeRun, 0.97) << readText(out("hack.txt"));
+    EXPECT_LT(likePreview, likeRun - 0.01);
+    EXPECT_FALSE(hack.wait(0ms)) << "ended while its window still exists";
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
+
+    const auto sent = std::chrono::steady_clock::now();
+    hack.terminate();
+    EXPECT_EQ(hack.wait(2s), std::optional<int>(0));
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, 500ms);
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
+    // The last frame stays in the window.
+    EXPECT_GT(litShare(window, 800, 600).first, 0.5);
+}
+
+TEST_F(XScreenSaverHostTest, SettingsPreviewWindowGetsThePreviewForm) {
+    const xcb_window_t window = createWindow(400, 300);
+    // As XScreenSaver's settings dialog starts its preview: the window on the command line.
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%x", window);
+    TChild hack({"--root", "--window-id", hex}, childEnv, out("hack.txt"));
+    const auto [likeRun, likePreview] = compareWithReferences(window, 400, 300);
+    EXPECT_GT(likePreview, 0.97) << readText(out("hack.txt"));
+    EXPECT_LT(likeRun, likePreview - 0.01);
+    EXPECT_FALSE(hack.wait(0ms)) << "a settings preview follows its window";
+    hack.terminate();
+    EXPECT_EQ(hack.wait(2s), std::optional<int>(0));
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
+}
+
+TEST_F(XScreenSaverHostTest, RunsWhileAFullScreenCopyHoldsTheLock) {
+    // XScreenSaver runs one copy per monitor: a held lock must not stop them.
+    platform::SingleInstance held = platform::SingleInstance::tryAcquire(lockFile());
+    ASSERT_TRUE(held.acquired());
+    const xcb_window_t window = createWindow(640, 480);
+    TChild hack({"--root"}, hostedEnv(window), out("hack.txt"));
+    const auto until = std::chrono::steady_clock::now() + 180s;
+    while (litShare(window, 640, 480).first < 0.5 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_GT(litShare(window, 640, 480).first, 0.5) << readText(out("hack.txt"));
+    hack.terminate();
+    EXPECT_EQ(hack.wait(2s), std::optional<int>(0));
+}
+
+// XScreenSaver itself, as a user who is not root, with the program as its one display mode.
+class XScreenSaverDaemonTest : public XScreenSaverHostTest {
+protected:
+    void SetUp() override {
+        if (::access("/usr/bin/xscreensaver", X_OK) != 0 ||
+            ::access("/usr/bin/xscreensaver-command", X_OK) != 0)
+            GTEST_SKIP() << "XScreenSaver is not installed";
+        if (::getuid() == 0 && ::access("/usr/bin/setpriv", X_OK) != 0)
+            GTEST_SKIP() << "running as root without setpriv to become another user";
+        XScreenSaverHostTest::SetUp();
+        if (HasFatalFailure() || IsSkipped())
+            return;
+        const auto home = m_dir.path() / "home";
+        std::filesystem::create_directories(home);
+        std::ofstream(home / ".xscreensaver")
+            << "timeout: 0:30:00\nlock: False\nfade: False\nunfade: False\nsplash: False\n"
+               "mode: one\nselected: 0\nprograms: \"Zonara world clock\" "
+            << kProgram << " --root \\n\\\n\n";
+        // XScreenSaver refuses to run as root: the files go to "nobody".
+        if (::getuid() == 0) {
+            ASSERT_EQ(::chown(m_dir.path().c_str(), 65534, 65534), 0);
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.path()))
+                ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
+        }
+        m_daemonEnv = childEnv;
+        m_daemonEnv["HOME"] = home.string();
+    }
+
+    // A command of XScreenSaver's, as the user the daemon runs as.
+    std::optional<int> asUser(std::vector<std::string> command, const std::string& log,
+                              std::chrono::milliseconds timeout) {
+        std::string program = command.front();
+        if (::getuid() == 0) {
+            command.insert(command.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
+            program = "/usr/bin/setpriv";
+        } else {
+            command.erase(command.begin());
+        }
+        TChild child(command, m_daemonEnv, out(log), program);
+        return child.wait(timeout);
+    }
+
+    // Processes running the program, found by their command line.
+    static std::vector<pid_t> programProcesses() {
+        std::vector<pid_t> found;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            const std::string cmdline = readText(entry.path() / "cmdline");
+            if (cmdline.starts_with(kProgram + '\0'))
+                found.push_back(pid_t(std::stoi(name)));
+        }
+        return found;
+    }
+
+    std::map<std::string, std::string> m_daemonEnv;
+};
+
+TEST_F(XScreenSaverDaemonTest, ActivatedSaverShowsTheWholeFrameAndEndsTheProgram) {
+    std::vector<std::string> daemon{"/usr/bin/xscreensaver", "-no-splash"};
+    std::string program = daemon.front();
+    if (::getuid() == 0) {
+        daemon.insert(daemon.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups"});
+        program = "/usr/bin/setpriv";
+    } else {
+        daemon.erase(daemon.begin());
+    }
+    TChild xscreensaver(daemon, m_daemonEnv, out("xscreensaver.txt"), program);
+    ASSERT_TRUE(xscreensaver.started());
+
+    bool active = false;
+    for (int attempt = 0; attempt < 50 && !active; ++attempt) {
+        std::this_thread::sleep_for(200ms);
+        active = asUser({"/usr/bin/xscreensaver-command", "-activate"}, "command.txt", 10s) ==
+                 std::optional<int>(0);
+    }
+    ASSERT_TRUE(active) << readText(out("xscreensaver.txt"));
+
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+    const auto [likeRun, likePreview] = compareWithReferences(root, 1024, 768);
+    EXPECT_GT(likeRun, 0.97) << readText(out("xscreensaver.txt"));
+    EXPECT_LT(likePreview, likeRun - 0.01);
+    EXPECT_EQ(programProcesses().size(), 1u);
+
+    // XScreenSaver stops its display mode with SIGTERM when the user comes back.
+    asUser({"/usr/bin/xscreensaver-command", "-deactivate"}, "command.txt", 10s);
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    while (!programProcesses().empty() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_TRUE(programProcesses().empty());
+    EXPECT_FALSE(std::filesystem::exists(lockFile()));
+    asUser({"/usr/bin/xscreensaver-command", "-exit"}, "command.txt", 10s);
+    EXPECT_TRUE(xscreensaver.wait(10s));
 }
 
 } // namespace

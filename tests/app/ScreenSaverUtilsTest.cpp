@@ -14,6 +14,7 @@ struct TGrammarRow {
     const char* xscreensaverWindow;
     TSaverMode mode;
     uint32_t window;
+    bool xscreensaver = false;
 };
 
 const TGrammarRow kGrammar[] = {
@@ -44,10 +45,37 @@ const TGrammarRow kGrammar[] = {
     {"no argument, .exe: windowed", {}, "C:/Zonara.EXE", "", smWindowed, 0},
     {"no argument, .scr: configure", {}, "/opt/zonara/Zonara.scr", "", smConfigure, 0},
     {"no argument, other extension", {}, "./zonarascr.sh", "", smConfigure, 0},
-    {"XScreenSaver window in hex", {"-root"}, "zonarascr", "0x2a00007", smPreview, 0x2a00007},
-    {"XScreenSaver window in decimal", {}, "zonarascr", "44040199", smPreview, 44040199},
+    {"XScreenSaver window in hex", {"-root"}, "zonarascr", "0x2a00007", smPreview, 0x2a00007, true},
+    {"XScreenSaver window in decimal", {}, "zonarascr", "44040199", smPreview, 44040199, true},
+    {"XScreenSaver window wins over /c", {"/c"}, "zonarascr", "0x31", smPreview, 0x31, true},
     {"XScreenSaver variable not a window", {"/s"}, "zonarascr", "none", smRun, 0},
     {"XScreenSaver window 0 ignored", {"/s"}, "zonarascr", "0", smRun, 0},
+    {"root alone: the root window", {"-root"}, "zonarascr", "", smPreview, 0, true},
+    {"root as XScreenSaver rewrites it", {"--root"}, "zonarascr", "", smPreview, 0, true},
+    {"window-id and its value",
+     {"-window-id", "0x2c00001"},
+     "zonarascr",
+     "",
+     smPreview,
+     0x2c00001,
+     true},
+    {"double-dash window-id in decimal",
+     {"--window-id", "123"},
+     "zonarascr",
+     "",
+     smPreview,
+     123,
+     true},
+    {"window-id with an equals sign", {"--window-id=0x10"}, "zonarascr", "", smPreview, 0x10, true},
+    {"window-id after root", {"--root", "--window-id", "77"}, "zonarascr", "", smPreview, 77, true},
+    {"variable wins over window-id", {"-window-id", "5"}, "zonarascr", "0x9", smPreview, 9, true},
+    {"window-id without a number is not configure",
+     {"-window-id", "x"},
+     "zonarascr",
+     "",
+     smChangePassword,
+     0},
+    {"window-id without a value", {"--window-id"}, "zonarascr", "", smChangePassword, 0},
 };
 
 TEST(ParseSaverCommand, GrammarTable) {
@@ -57,6 +85,7 @@ TEST(ParseSaverCommand, GrammarTable) {
             ParseSaverCommand(row.arguments, row.program, row.xscreensaverWindow);
         EXPECT_EQ(command.mode, row.mode);
         EXPECT_EQ(command.parentWnd, row.window);
+        EXPECT_EQ(command.xscreensaver, row.xscreensaver);
     }
 }
 

@@ -34,7 +34,14 @@ const char* const kRenderUsage =
     "  --clouds FILE       cloud image (JPEG) instead of Clouds.jpg of the data folder\n"
     "  -o FILE             output; the format follows the extension (.png or .bmp)\n"
     "  --help              this text\n"
-    "Exit status: 0 written, 1 rendering or writing failed, 2 bad arguments.\n";
+    "Exit status: 0 written, 1 rendering or writing failed, 2 bad arguments.\n"
+    "\n"
+    "Live wallpaper: zonara-render --wallpaper FILE [--every MINUTES] [--size WxH] [--apply]\n"
+    "  draws the picture of the current minute to FILE now and then every minute (or every\n"
+    "  MINUTES, 0.05 to 1440) until SIGTERM or SIGINT; each picture replaces FILE in one\n"
+    "  step. The size is the desktop's unless --size gives one. --apply hands each picture\n"
+    "  to the desktop (gsettings on GNOME, plasma-apply-wallpaperimage on KDE Plasma,\n"
+    "  swaymsg or swaybg on sway, feh or xwallpaper on X).\n";
 
 namespace {
 
@@ -156,6 +163,10 @@ std::optional<TSettingOverride> ParseSettingOverride(const std::string& text) {
 
 bool WritesBmp(const std::string& output) {
     return ImageExtension(output) == "bmp";
+}
+
+std::optional<TMonitorSize> ParseFrameSize(std::string_view text) {
+    return ParseSize(text);
 }
 
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& args,

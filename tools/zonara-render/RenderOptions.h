@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zonara::cli {
@@ -38,6 +39,8 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
 // "Section\Name=value" split at the last backslash before the first "="; nullopt when the
 // key, the name or a readable value is missing.
 std::optional<TSettingOverride> ParseSettingOverride(const std::string& text);
+// "WxH" with each side 16..32768; nullopt otherwise.
+std::optional<TMonitorSize> ParseFrameSize(std::string_view text);
 // True when the output path asks for a BMP file (written straight from the frame's rows).
 bool WritesBmp(const std::string& output);
 // "2026-06-21T12:00:00Z" (seconds and Z optional) as a date-time value; nullopt when malformed.

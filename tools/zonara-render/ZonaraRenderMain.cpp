@@ -14,6 +14,7 @@
 #include "settings/ZRSettings.h"
 #include "tools/zonara-render/RenderOptions.h"
 #include "tools/zonara-render/SettingsSnapshot.h"
+#include "tools/zonara-render/Wallpaper.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -109,6 +110,14 @@ int Render(const cli::TRenderOptions& o) {
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
+    if (zonara::cli::AsksForWallpaper(args)) {
+        const auto wallpaper = zonara::cli::ParseWallpaperOptions(args, error);
+        if (!wallpaper) {
+            std::fprintf(stderr, "zonara-render: %s (see --help)\n", error.c_str());
+            return 2;
+        }
+        return zonara::cli::RunWallpaper(*wallpaper);
+    }
     const auto options = zonara::cli::ParseRenderOptions(args, error);
     if (!options) {
         std::fprintf(stderr, "zonara-render: %s (see --help)\n", error.c_str());

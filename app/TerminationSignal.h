@@ -1,0 +1,29 @@
+#pragma once
+// SIGTERM and SIGINT end the saver at once and in order: the event loop is asked to exit, so
+// windows, X resources and the lock go the ordinary way. XScreenSaver stops its hacks with
+// SIGTERM and expects them gone at once; when the loop cannot answer in time (a composition
+// in progress), the process ends after the grace period without further work.
+
+#include <chrono>
+#include <thread>
+
+namespace zonara {
+
+class TTerminationSignal {
+public:
+    // Installs the handlers; needs the QCoreApplication to exist.
+    explicit TTerminationSignal(std::chrono::milliseconds grace);
+    // Restores the default handlers.
+    ~TTerminationSignal();
+    TTerminationSignal(const TTerminationSignal&) = delete;
+    TTerminationSignal& operator=(const TTerminationSignal&) = delete;
+
+private:
+    void watch(std::chrono::milliseconds grace);
+
+    int m_readFd = -1;
+    int m_writeFd = -1;
+    std::thread m_watcher;
+};
+
+} // namespace zonara
