@@ -36,6 +36,20 @@ enum class TDrawMode : uint8_t { dmOpaque, dmBlend };
 // (an opaque target stays opaque). Merge: straight-alpha "over", for translucent targets.
 enum class TCombineMode : uint8_t { cmBlend, cmMerge };
 
+// Straight mix of two opaque pixels, weight a (0..255) of src and 255 - a of dst, each
+// channel divided by 255 exactly and rounded: a = 0 gives dst, 255 gives src, bit for bit.
+// No branch and no division, so loops of it vectorise.
+constexpr TColor32 MixOpaque(TColor32 src, TColor32 dst, uint32_t a) {
+    const uint32_t na = 255 - a;
+    // Red and blue share a word: each 16-bit lane holds at most 255 * 255 + 128 + 255, so
+    // nothing carries into the other lane. (x + 128 + ((x + 128) >> 8)) >> 8 is x / 255
+    // rounded for x up to 255 * 255.
+    const uint32_t rb = (src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * na + 0x00800080u;
+    const uint32_t g = ((src >> 8) & 0xFFu) * a + ((dst >> 8) & 0xFFu) * na + 0x80u;
+    return 0xFF000000u | (((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu) |
+           ((g + (g >> 8)) & 0x0000FF00u);
+}
+
 // Source-over of one pixel with an extra weight (0..255) applied to the source alpha.
 TColor32 BlendPixel(TColor32 src, TColor32 dst, uint32_t weight);
 TColor32 MergePixel(TColor32 src, TColor32 dst, uint32_t weight);

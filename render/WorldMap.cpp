@@ -37,41 +37,10 @@ uint8_t RoundByte(double v) {
     return static_cast<uint8_t>(std::clamp(std::nearbyint(v), 0.0, 255.0));
 }
 
-// Straight mix of two opaque pixels: a = 0 keeps dst, 255 gives src.
-inline TColor32 MixOpaque(TColor32 src, TColor32 dst, uint32_t a) {
-    const uint32_t na = 255 - a;
-    const uint32_t rb =
-        (((src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * na + 0x00800080u) >> 8) & 0x00FF00FFu;
-    const uint32_t g =
-        (((src & 0x0000FF00u) * a + (dst & 0x0000FF00u) * na + 0x00008000u) >> 8) & 0x0000FF00u;
-    return 0xFF000000u | rb | g;
-}
-
-// MixOpaque at weight 0 of dst or 255 of src: the value, with each colour channel above
-// 128 one lower (the weights are out of 255, the division by 256).
-inline TColor32 FullWeight(TColor32 c) {
-    uint32_t rb = c & 0x00FF00FFu;
-    rb -= ((rb + 0x007F007Fu) >> 8) & 0x00010001u;
-    uint32_t g = (c >> 8) & 0xFFu;
-    g -= (g + 0x7Fu) >> 8;
-    return 0xFF000000u | rb | (g << 8);
-}
-
-void FullWeightRun(const TColor32* src, TColor32* out, int n) {
-    for (int i = 0; i < n; ++i)
-        out[i] = FullWeight(src[i]);
-}
-
 // MixOpaque of one colour at one weight over a run of pixels.
 void MixConstantRun(TColor32 src, uint32_t a, const TColor32* dst, TColor32* out, int n) {
-    const uint32_t na = 255 - a;
-    const uint32_t srcRB = (src & 0x00FF00FFu) * a + 0x00800080u;
-    const uint32_t srcG = (src & 0x0000FF00u) * a + 0x00008000u;
-    for (int i = 0; i < n; ++i) {
-        const uint32_t rb = ((srcRB + (dst[i] & 0x00FF00FFu) * na) >> 8) & 0x00FF00FFu;
-        const uint32_t g = ((srcG + (dst[i] & 0x0000FF00u) * na) >> 8) & 0x0000FF00u;
-        out[i] = 0xFF000000u | rb | g;
-    }
+    for (int i = 0; i < n; ++i)
+        out[i] = MixOpaque(src, dst[i], a);
 }
 
 // Blends a layer row whose alpha says how much of it shows over dst.
@@ -357,11 +326,11 @@ void TWorldMap::composeMap(const TMapGeometry& g, const TMapLayers& layers, TSha
             const int b = run.begin, n = run.end - run.begin;
             switch (run.light) {
             case TSunLight::Day:
-                FullWeightRun(day + b, out + b, n);
+                std::copy(day + b, day + b + n, out + b);
                 break;
             case TSunLight::Night:
                 if (shadow == TShadowKind::Lights)
-                    FullWeightRun(night + b, out + b, n);
+                    std::copy(night + b, night + b + n, out + b);
                 else
                     MixConstantRun(tint, fullAlpha, day + b, out + b, n);
                 break;

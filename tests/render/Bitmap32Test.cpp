@@ -18,6 +18,29 @@ TEST(Bitmap32Blend, HalfAlphaMixesColourAndKeepsTargetOpaque) {
         << "a transparent source leaves the target";
 }
 
+// Every pair of channel values at every weight: the nearest level to the true mix, and the
+// channels do not disturb one another.
+TEST(Bitmap32Blend, MixOpaqueIsTheRoundedExactMix) {
+    static_assert(MixOpaque(0xFFC8FA81, 0xFF000000, 255) == 0xFFC8FA81);
+    static_assert(MixOpaque(0xFF000000, 0xFFC8FA81, 0) == 0xFFC8FA81);
+    int wrong = 0;
+    for (uint32_t a = 0; a <= 255; ++a) {
+        for (uint32_t s = 0; s <= 255; ++s) {
+            for (uint32_t d = 0; d <= 255; ++d) {
+                const uint32_t expected = (s * a + d * (255 - a) + 127) / 255;
+                // Each channel gets its own pair, so a carry between channels would show.
+                const TColor32 mixed =
+                    MixOpaque(Color32(uint8_t(s), uint8_t(255 - s), uint8_t(s)),
+                              Color32(uint8_t(d), uint8_t(255 - d), uint8_t(d)), a);
+                const uint32_t expectedG = ((255 - s) * a + (255 - d) * (255 - a) + 127) / 255;
+                wrong += RedOf(mixed) != expected || BlueOf(mixed) != expected ||
+                         GreenOf(mixed) != expectedG || AlphaOf(mixed) != 255;
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST(Bitmap32Blend, MergeOverTransparentTakesSourceAndAddsAlpha) {
     EXPECT_EQ(MergePixel(0x80FF0000, 0x00000000, 255), 0x80FF0000u);
     const TColor32 c = MergePixel(0x80FF0000, 0x800000FF, 255);

@@ -2,12 +2,16 @@
 
 #include "RenderTestSupport.h"
 #include "astro/Sun.h"
+#include "render/JpegFile.h"
 
 #include <QImage>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <vector>
 
 namespace zonara {
 namespace {
@@ -182,6 +186,47 @@ TEST_F(WorldMapTest, TintedShadingAndPreviewLeaveOutIcons) {
     const TColor32 night = frame.pixel(5, 180);
     EXPECT_NEAR(GreenOf(night), 100, 6) << "half-translucent black over the day map";
     EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "no sun icon in preview";
+}
+
+// Full day and full night show the maps' own pixels, not a level darker: the mix divides
+// by 255, as its weights are out of 255.
+TEST_F(WorldMapTest, FullyLitAndFullyDarkPixelsAreTheMapsOwnPixels) {
+    auto writeGradient = [&](const std::string& name, int shift) {
+        QImage img(256, 128, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb((x + shift) & 255, 255 - ((x + shift) & 255), y * 2));
+        ASSERT_TRUE(img.save(QString::fromStdString(m_dataDir + name), "JPG", 95));
+    };
+    writeGradient("EarthMapD.jpg", 0);
+    writeGradient("EarthMapN.jpg", 100);
+    auto stretched = [&](const std::string& name) {
+        std::ifstream in(m_dataDir + name, std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+        TBitmap32 map(720, 360);
+        EXPECT_TRUE(DecodeJpegStretched(bytes, map));
+        return map;
+    };
+    const TBitmap32 day = stretched("EarthMapD.jpg");
+    const TBitmap32 night = stretched("EarthMapN.jpg");
+
+    TSettings s(false, TSettingsEnvironment{});
+    s.FPaintShadow = true;
+    s.FNightShadowStyle = 0;
+    s.FPaintSunPos = false;
+    s.FPaintMoonPos = false;
+    s.FMapFitToScreen = true;
+    TWorldMap map;
+    map.loadMapImages(m_dataDir);
+    TBitmap32 frame(720, 360);
+    map.drawWorldMap(frame, false, s, DateValue(2026, 6, 21, 12.0), 96);
+    int brightChannels = 0;
+    for (int x = 0; x < 720; ++x) {
+        ASSERT_EQ(frame.pixel(x, 5), day.pixel(x, 5)) << "arctic column " << x;
+        ASSERT_EQ(frame.pixel(x, 354), night.pixel(x, 354)) << "antarctic column " << x;
+        brightChannels += RedOf(day.pixel(x, 5)) > 128;
+    }
+    EXPECT_GT(brightChannels, 300) << "the fixture has channels where a division by 256 shows";
 }
 
 // The ecliptic passes under the sun: at a solstice it peaks (June) or dips (December) at the

@@ -7,8 +7,8 @@ Run by hand; the outputs are committed.
 The 4096 x 2048 sources are enlarged twice with Lanczos filtering and a light unsharp mask.
 Their left and right edges differ slightly in colour; that step is spread over a band on
 both sides so the map is seamless at +-180 degrees.
-(flightgear-data-models' 8192 x 4096 tiles were tried first: they do not line up with each
-other north of 60 degrees, which no blending hides.)
+(A set of 8192 x 4096 tiles was tried first and is not used: its tiles do not line up with
+each other north of 60 degrees, which no blending hides.)
 """
 
 import argparse
