@@ -43,7 +43,8 @@ struct TSystemMonitor {
 // Rows from the system's list (at most three, in its order), then sorted by left edge with a
 // stable sort (equal left edges keep their order).
 TMonitorTable BuildMonitorTable(std::span<const TSystemMonitor> monitors);
-// The screens of the running QGuiApplication, in Qt's order, geometry in logical pixels.
+// The screens of the running QGuiApplication, in Qt's order, geometry in device pixels
+// (logical pixels times the screen's device pixel ratio), as frames are composed.
 std::vector<TSystemMonitor> SystemMonitors();
 // BuildMonitorTable(SystemMonitors()) into MonitorTable.
 void BuildMonitorTable();
