@@ -54,6 +54,13 @@ QRect virtualDesktop() {
     return desktop;
 }
 
+// Device pixels per logical pixel (2 at a scale factor of 200 %): the frame is composed at
+// device pixels so that nothing is scaled up on the way to the screen.
+qreal FramePixelRatio() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && screen->devicePixelRatio() > 0 ? screen->devicePixelRatio() : 1.0;
+}
+
 // Copies rect of source into target at (x, y), clipped to both.
 void CopyRect(const TBitmap32& source, const TRect& rect, TBitmap32& target, int x, int y) {
     for (int row = 0; row < rect.height(); ++row) {
@@ -168,8 +175,12 @@ void TMainForm::CreateForm() {
 
     const QRect desktop = virtualDesktop();
     setGeometry(desktop);
-    ScreenSaverW = desktop.width();
-    ScreenSaverH = desktop.height();
+    m_pixelRatio = FramePixelRatio();
+    const TRect frame = m_monitorLayout->desktop();
+    ScreenSaverW =
+        frame.width() > 0 ? frame.width() : int(std::lround(desktop.width() * m_pixelRatio));
+    ScreenSaverH =
+        frame.height() > 0 ? frame.height() : int(std::lround(desktop.height() * m_pixelRatio));
 
     if (ShowsSaverWindow(m_mode)) {
         MeasureClock();
@@ -204,8 +215,8 @@ void TMainForm::MeasureClock() {
 }
 
 void TMainForm::PrepareSaverWindow() {
-    // A failure here (a missing map or database) is shown; the window still comes up black
-    // so that input can end it.
+    // Without its database or earth maps the saver cannot draw: the message says so and the
+    // run ends (a missing database ends it inside LoadPlaceDatabase).
     try {
         LoadPlaceDatabase();
         m_placesLoaded = true;
@@ -215,7 +226,8 @@ void TMainForm::PrepareSaverWindow() {
     } catch (const std::exception& e) {
         WBitmap.setSize(ScreenSaverW, ScreenSaverH);
         WBitmap.clear(0xFF000000);
-        ReportFrameError(e.what());
+        EndWithError(std::string(e.what()) + " The screen saver cannot proceed.");
+        return;
     }
 
     const TSettings& s = *m_settings;
@@ -267,6 +279,7 @@ void TMainForm::CreateBitmaps(int width, int height) {
     MBitmap.clear(0xFF000000);
     m_map.loadMapImages(GetCommonDataPath());
     m_mapLoaded = true;
+    ReportMapNotices();
 }
 
 // --- Preview path ------------------------------------------------------------------------
@@ -347,8 +360,10 @@ void TMainForm::DoPreviewDrawing() {
             SetForeignWindowPicture(m_parentWnd, MBitmap);
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "zonarascr: preview: %s\n", e.what());
+        // Nobody can answer a box over someone else's window: the text goes to stderr.
+        ReportFrameError(std::string("Preview: ") + e.what());
     }
+    ReportMapNotices();
     if (!m_options.followForeignWindow || !QueryForeignWindow(m_parentWnd)) {
         EndApplication();
         return;
@@ -368,11 +383,19 @@ void TMainForm::DoPreviewDrawing() {
     }
 }
 
+void TMainForm::EndWithError(const std::string& text) {
+    // Shown where someone can answer (closing itself in the full-screen modes), printed
+    // everywhere; then the run ends as the message says.
+    platform::showMessage(platform::MessageKind::Error, text);
+    m_exitCode = 1;
+    EndApplication();
+}
+
 void TMainForm::EndApplication() {
     m_terminated = true;
     if (m_mainTimer)
         m_mainTimer->SetEnabled(false);
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(m_exitCode);
 }
 
 // --- Frame cycle -------------------------------------------------------------------------
@@ -493,7 +516,7 @@ bool TMainForm::RenderFrame() {
                          m_clockPlacement.background.top);
                 RedrawClock();
             }
-            Present(rect());
+            Present(QRect(0, 0, WBitmap.width(), WBitmap.height()));
             if (m_mode == smSnapshot)
                 SaveBmpFile(WBitmap, kSnapshotFileName);
             ++m_framesComposed;
@@ -504,7 +527,7 @@ bool TMainForm::RenderFrame() {
     }
     if (failure) {
         // The frame drawn so far still reaches the window.
-        Present(rect());
+        Present(QRect(0, 0, WBitmap.width(), WBitmap.height()));
         ReportFrameError(describe(failure));
         return false;
     }
@@ -515,8 +538,19 @@ void TMainForm::DrawMapLayer() {
     if (!m_mapLoaded)
         return;
     // Each map target is the monitor's real rectangle on the desktop.
-    zonara::DrawMapLayer(WBitmap, *m_monitorLayout, m_map, false, *m_settings, UtcNow(),
-                         ScreenPpi(), m_timePanels.get());
+    try {
+        zonara::DrawMapLayer(WBitmap, *m_monitorLayout, m_map, false, *m_settings, UtcNow(),
+                             ScreenPpi(), m_timePanels.get());
+    } catch (...) {
+        ReportMapNotices();
+        throw;
+    }
+    ReportMapNotices();
+}
+
+void TMainForm::ReportMapNotices() {
+    for (const std::string& notice : m_map.takeNotices())
+        ReportFrameError(notice, platform::MessageKind::Warning);
 }
 
 void TMainForm::RunWeatherStep(TFrameContext& context) {
@@ -535,19 +569,23 @@ void TMainForm::RunWeatherStep(TFrameContext& context) {
     }
 }
 
-void TMainForm::Present(const QRect& area) {
-    const QRect clipped = area.intersected(rect());
+void TMainForm::Present(const QRect& frameArea) {
+    const QRect clipped = frameArea.intersected(QRect(0, 0, WBitmap.width(), WBitmap.height()));
     if (clipped.isEmpty())
         return;
     m_presented.push_back(clipped);
     if (m_presented.size() > kPresentedKept)
         m_presented.erase(m_presented.begin());
-    if (m_hostCanvas)
+    if (m_hostCanvas) {
         m_hostCanvas->present(WBitmap,
                               TRect{clipped.left(), clipped.top(), clipped.left() + clipped.width(),
                                     clipped.top() + clipped.height()});
-    else
-        update(clipped);
+        return;
+    }
+    // The window counts in logical pixels: the smallest logical rectangle around the area.
+    const QRectF logical(clipped.x() / m_pixelRatio, clipped.y() / m_pixelRatio,
+                         clipped.width() / m_pixelRatio, clipped.height() / m_pixelRatio);
+    update(logical.toAlignedRect());
 }
 
 void TMainForm::paintEvent(QPaintEvent* event) {
@@ -556,17 +594,26 @@ void TMainForm::paintEvent(QPaintEvent* event) {
         painter.fillRect(event->rect(), Qt::black);
         return;
     }
-    // The frame is opaque: a view without alpha copies straight into the backing store.
-    const QImage frame(reinterpret_cast<const uchar*>(WBitmap.scanLine(0)), WBitmap.width(),
-                       WBitmap.height(), WBitmap.width() * 4, QImage::Format_RGB32);
+    // The frame is opaque: a view without alpha copies straight into the backing store. It
+    // is composed at device pixels, so each of its pixels lands on one device pixel.
+    QImage frame(reinterpret_cast<const uchar*>(WBitmap.scanLine(0)), WBitmap.width(),
+                 WBitmap.height(), WBitmap.width() * 4, QImage::Format_RGB32);
+    frame.setDevicePixelRatio(m_pixelRatio);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), frame, area);
+    const QRectF source(area.x() * m_pixelRatio, area.y() * m_pixelRatio,
+                        area.width() * m_pixelRatio, area.height() * m_pixelRatio);
+    painter.drawImage(QRectF(area), frame, source);
 }
 
-void TMainForm::ReportFrameError(const std::string& text) {
-    std::fprintf(stderr, "zonarascr: %s\n", text.c_str());
-    if (!m_reportedErrors.insert(text).second)
+void TMainForm::ReportFrameError(const std::string& text, platform::MessageKind kind) {
+    if (!m_reportedErrors.insert(text).second) {
+        std::fprintf(stderr, "zonarascr: %s\n", text.c_str());
         return;
+    }
+    if (!platform::messagePolicy().someoneCanAnswer) {
+        platform::showMessage(kind, text);
+        return;
+    }
     // The input grab would keep the message from being answered.
     const bool grabbed = endsOnInput() && isVisible();
     if (grabbed) {
@@ -574,7 +621,7 @@ void TMainForm::ReportFrameError(const std::string& text) {
         releaseMouse();
         ShowCursorOnce();
     }
-    platform::showMessage(platform::MessageKind::Error, text);
+    platform::showMessage(kind, text);
     if (grabbed && isVisible()) {
         HideCursorOnce();
         grabMouse();

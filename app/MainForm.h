@@ -17,6 +17,7 @@
 #include "app/KWTimer.h"
 #include "app/MonitorTable.h"
 #include "app/ScreenSaverUtils.h"
+#include "platform/Dialogs.h"
 #include "render/Bitmap32.h"
 #include "render/WorldMap.h"
 #include "settings/ZRSettings.h"
@@ -66,6 +67,8 @@ public:
     // Creation ended the application (preview path with no window to draw into); the caller
     // must not run the event loop.
     bool terminated() const { return m_terminated; }
+    // The process exit code once terminated: 0, or 1 after a fatal error.
+    int exitCode() const { return m_exitCode; }
 
     // WBitmap and MBitmap of the given size (MBitmap one monitor's size in one-monitor mode),
     // then the map images.
@@ -104,7 +107,10 @@ public:
     bool hostedByXScreenSaver() const { return m_hostCanvas != nullptr; }
     bool secondHandlerInstalled() const { return static_cast<bool>(m_mainTimer->OnSecond); }
     int framesComposed() const { return m_framesComposed; }
-    // The window rectangles handed to the window system, most recent last (kept: 16).
+    // Device pixels per logical pixel; WBitmap is the window's size times this.
+    qreal pixelRatio() const { return m_pixelRatio; }
+    // The frame rectangles (device pixels) handed to the window system, most recent last
+    // (kept: 16).
     const std::vector<QRect>& presentedRectsForTesting() const { return m_presented; }
     QMenu* popupMenu() const { return m_popupMenu; }
 
@@ -127,8 +133,11 @@ private:
     void HostedSecond(uint16_t second);
     void DrawMapLayer();
     void RunWeatherStep(TFrameContext& context);
-    void Present(const QRect& rect);
-    void ReportFrameError(const std::string& text);
+    void Present(const QRect& frameArea);
+    void ReportFrameError(const std::string& text,
+                          platform::MessageKind kind = platform::MessageKind::Error);
+    void ReportMapNotices();
+    void EndWithError(const std::string& text);
     void ShowCursorOnce();
     void HideCursorOnce();
     void EndApplication();
@@ -166,6 +175,8 @@ private:
     bool m_hintShown = false;
     bool m_cursorHidden = false;
     bool m_terminated = false;
+    int m_exitCode = 0;
+    qreal m_pixelRatio = 1.0;
     int m_framesComposed = 0;
     std::set<std::string> m_reportedErrors;
     std::vector<QRect> m_presented;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace zonara {
 
@@ -10,8 +11,13 @@ TMonitorTable MonitorTable{};
 
 namespace {
 
-TRect toRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+// A screen rectangle in the device pixels the frame is composed in.
+TRect toRect(const QRect& r, qreal ratio) {
+    const auto scaled = [ratio](int v) {
+        return static_cast<int>(std::lround(v * ratio));
+    };
+    return {scaled(r.left()), scaled(r.top()), scaled(r.left() + r.width()),
+            scaled(r.top() + r.height())};
 }
 
 TRect intersection(const TRect& a, const TRect& b) {
@@ -76,8 +82,9 @@ std::vector<TSystemMonitor> SystemMonitors() {
         return monitors;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens())
-        monitors.push_back(
-            {toRect(screen->geometry()), toRect(screen->availableGeometry()), screen == primary});
+        monitors.push_back({toRect(screen->geometry(), screen->devicePixelRatio()),
+                            toRect(screen->availableGeometry(), screen->devicePixelRatio()),
+                            screen == primary});
     return monitors;
 }
 

@@ -43,7 +43,8 @@ struct TSystemMonitor {
 // Rows from the system's list (at most three, in its order), then sorted by left edge with a
 // stable sort (equal left edges keep their order).
 TMonitorTable BuildMonitorTable(std::span<const TSystemMonitor> monitors);
-// The screens of the running QGuiApplication, in Qt's order, geometry in logical pixels.
+// The screens of the running QGuiApplication, in Qt's order, geometry in device pixels
+// (logical pixels times the screen's device pixel ratio), as frames are composed.
 std::vector<TSystemMonitor> SystemMonitors();
 // The monitors a window covers (window in the same coordinates as the monitors), in the
 // window's own coordinates and clipped to it; one monitor of the window's size, primary, when

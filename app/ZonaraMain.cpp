@@ -5,6 +5,8 @@
 #include "app/TerminationSignal.h"
 #include "app/X11Window.h"
 #include "platform/Dialogs.h"
+#include "services/ZRGlobal.h"
+#include "services/ZRNetInterface.h"
 
 #include <QApplication>
 #include <chrono>
@@ -12,6 +14,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <filesystem>
+#include <mutex>
+#include <optional>
 
 namespace zonara {
 
@@ -47,7 +52,7 @@ int RunSaver(const TZonaraHooks& hooks, bool hostedByXScreenSaver) {
         hooks.configureForm(options);
     TMainForm form(SaverMode, SaverParentWnd, std::move(options));
     if (form.terminated())
-        return 0;
+        return form.exitCode();
     if (ShowsSaverWindow(SaverMode)) {
         form.show();
         form.raise();
@@ -55,11 +60,51 @@ int RunSaver(const TZonaraHooks& hooks, bool hostedByXScreenSaver) {
     if (hooks.formCreated)
         hooks.formCreated(form);
     if (form.terminated())
-        return 0;
+        return form.exitCode();
     return QApplication::exec();
 }
 
+bool HasTimeZoneDatabaseFile(const std::string& folder) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (it->path().extension() == ".nzd" && it->is_regular_file(ec))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+TTimeZoneStartup::TTimeZoneStartup(const std::string& databaseFolder) {
+    if (HasTimeZoneDatabaseFile(databaseFolder)) {
+        // Reading the file on disk takes milliseconds and no network.
+        NetSetupTZDBProvider(false);
+        return;
+    }
+    // Without a file the library may download one: that must not hold up the first frame.
+    m_worker = std::thread([] { NetSetupTZDBProvider(false); });
+}
+
+TTimeZoneStartup::~TTimeZoneStartup() {
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool TTimeZoneStartup::runsInBackground() const {
+    return m_worker.joinable();
+}
+
+platform::MessagePolicy SaverMessagePolicy(TSaverMode mode, bool xscreensaverWindow,
+                                           const std::string& platformName) {
+    const bool withoutInput =
+        platformName == "offscreen" || platformName == "minimal" || platformName == "minimalegl";
+    if (withoutInput || xscreensaverWindow || IsPreviewPath(mode) || mode == smSnapshot)
+        return {false, std::chrono::milliseconds(0)};
+    if (mode == smRun)
+        return {true, kFullScreenMessageTimeout};
+    return {};
+}
 
 int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
     // XScreenSaver runs one copy per monitor and owns the session: its copies take no lock.
@@ -72,6 +117,11 @@ int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
     SaverParentWnd = command.parentWnd;
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
+    // Once per process, before any window: a newer database on disk answers every zone.
+    static std::once_flag timeZoneSetup;
+    std::optional<TTimeZoneStartup> timeZones;
+    std::call_once(timeZoneSetup, [&] { timeZones.emplace(GetCommonDataPath()); });
+
     QApplication app(argc, argv);
     QApplication::setApplicationName("zonarascr");
     QApplication::setApplicationDisplayName(kApplicationTitle);
@@ -81,6 +131,9 @@ int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
         if (SaverParentWnd == 0)
             return 0;
     }
+    platform::setMessagePolicy(
+        SaverMessagePolicy(SaverMode, command.xscreensaver,
+                           QGuiApplication::platformName().toStdString()));
 
     try {
         if (SaverMode == smConfigure)

@@ -7,10 +7,14 @@
 // otherwise - and the event loop until it closes. Returns the process exit code.
 
 #include "app/MainForm.h"
+#include "platform/Dialogs.h"
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace zonara {
 
@@ -31,5 +35,33 @@ struct TZonaraHooks {
 };
 
 int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks = {});
+
+// A full-screen saver's message boxes close themselves after this time; the saver then goes
+// on or ends as the message says.
+inline constexpr std::chrono::milliseconds kFullScreenMessageTimeout{30000};
+
+// Who can answer this run's message boxes: nobody in the preview path, in XScreenSaver's
+// window, in snapshot mode or on a platform without input (offscreen, minimal); every text
+// still goes to stderr. The full-screen run's boxes close themselves after the time-out.
+platform::MessagePolicy SaverMessagePolicy(TSaverMode mode, bool xscreensaverWindow,
+                                           const std::string& platformName);
+
+// The start-up call of SetupTZDBProvider with false, so a newer database file in the data
+// folder answers every time-zone query. With a "*.nzd" file in the folder it is loaded at once
+// (no network); without one the library may download one, which runs on a worker thread so
+// that neither the first frame nor input waits for the network. Without a configured host
+// the library stays silent. The destructor waits for a download still running (bounded by
+// the library's time-out).
+class TTimeZoneStartup {
+public:
+    explicit TTimeZoneStartup(const std::string& databaseFolder);
+    ~TTimeZoneStartup();
+    TTimeZoneStartup(const TTimeZoneStartup&) = delete;
+    TTimeZoneStartup& operator=(const TTimeZoneStartup&) = delete;
+    bool runsInBackground() const;
+
+private:
+    std::thread m_worker;
+};
 
 } // namespace zonara

@@ -17,6 +17,11 @@ MessageSink& installedSink() {
     return sink;
 }
 
+MessagePolicy& installedPolicy() {
+    static MessagePolicy policy;
+    return policy;
+}
+
 // The answer of a box closed without a click: its first (default) button.
 MessageResult defaultResult(MessageButtons buttons) {
     switch (buttons) {
@@ -116,9 +121,8 @@ MessageResult showDialog(const MessageRequest& request) {
     return resultOf(box.exec(), request.buttons);
 }
 
-MessageResult printToStderr(const MessageRequest& request) {
+void printToStderr(const MessageRequest& request) {
     std::cerr << request.caption << ": " << request.text << std::endl;
-    return defaultResult(request.buttons);
 }
 
 } // namespace
@@ -137,16 +141,31 @@ std::string standardCaption(MessageKind kind) {
     return "Information";
 }
 
+void setMessagePolicy(const MessagePolicy& policy) {
+    installedPolicy() = policy;
+}
+
+MessagePolicy messagePolicy() {
+    return installedPolicy();
+}
+
 MessageResult showMessage(const MessageRequest& request) {
     MessageRequest shown = request;
     if (shown.caption.empty())
         shown.caption = standardCaption(shown.kind);
+    const MessagePolicy policy = installedPolicy();
+    if (!policy.someoneCanAnswer)
+        shown.timeout = std::chrono::milliseconds(-1);
+    else if (shown.timeout.count() <= 0)
+        shown.timeout = policy.timeout;
     try {
+        // Also where a box is shown: the text stays in the session's log when nobody reads it.
+        printToStderr(shown);
         if (const MessageSink& sink = installedSink())
             return sink(shown);
-        if (guiAvailable())
+        if (policy.someoneCanAnswer && guiAvailable())
             return showDialog(shown);
-        return printToStderr(shown);
+        return defaultResult(request.buttons);
     } catch (...) {
         // A message must never take its caller down with it.
         return defaultResult(request.buttons);

@@ -1,6 +1,7 @@
 #pragma once
-// Message boxes. With a QApplication they are Qt dialogs; without one (tools, tests,
-// libraries) the text goes to stderr as "caption: text" and the default button is answered.
+// Message boxes. Every text goes to stderr as "caption: text". With a QApplication and
+// someone to answer (see MessagePolicy) it is also shown as a Qt dialog; otherwise (tools,
+// tests, libraries, a saver nobody sits at) the default button is answered at once.
 
 #include <chrono>
 #include <functional>
@@ -30,10 +31,23 @@ inline MessageResult showMessage(MessageKind kind, std::string_view text,
     return showMessage(MessageRequest{kind, std::string(text), std::string(caption), buttons, {}});
 }
 
+// Who can answer a box in this process. A screen saver drawn into someone else's window, a
+// snapshot run or a display without input has nobody to click: its boxes only go to stderr.
+// A full-screen saver's boxes close themselves after `timeout` so that it never hangs.
+struct MessagePolicy {
+    bool someoneCanAnswer = true;
+    std::chrono::milliseconds timeout{0}; // > 0: boxes without a time-out of their own get it
+};
+// Set once at start-up by the program entry; the default answers every box in a dialog.
+void setMessagePolicy(const MessagePolicy& policy);
+MessagePolicy messagePolicy();
+
 // The standard caption of a kind.
 std::string standardCaption(MessageKind kind);
 
-// Test hook: while installed, every message goes to the sink instead of a dialog or stderr.
+// Test hook: while installed, every message goes to the sink instead of a dialog (after it
+// went to stderr), with the policy's time-out filled in. The sink sees messages nobody can
+// answer too; such a request has timeout -1 ms.
 using MessageSink = std::function<MessageResult(const MessageRequest&)>;
 class ScopedMessageSinkForTesting {
 public:

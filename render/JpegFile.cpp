@@ -1,12 +1,13 @@
 #include "render/JpegFile.h"
 
+#include "platform/FileRead.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <csetjmp>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <jpeglib.h>
 #include <memory>
 #include <turbojpeg.h>
@@ -15,6 +16,10 @@
 namespace zonara {
 
 namespace {
+
+// The decoder's own working memory (a progressive image keeps all its coefficients): enough
+// for the largest map the limits allow, refused above that instead of swapping.
+constexpr long kMaxDecoderMemory = 320L << 20;
 
 struct TTjCloser {
     void operator()(void* h) const { tjDestroy(h); }
@@ -26,42 +31,60 @@ struct TJpegErrors {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
     bool warned;
+    char message[JMSG_LENGTH_MAX];
 };
 
 void JumpOnError(j_common_ptr cinfo) {
-    std::longjmp(reinterpret_cast<TJpegErrors*>(cinfo->err)->jump, 1);
+    auto* errors = reinterpret_cast<TJpegErrors*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
 }
 
 // Warnings (corrupt data the decoder works around) fail the decode, as they do for the
 // whole-image decoder.
 void NoteWarning(j_common_ptr cinfo, int level) {
-    if (level < 0)
-        reinterpret_cast<TJpegErrors*>(cinfo->err)->warned = true;
+    if (level >= 0)
+        return;
+    auto* errors = reinterpret_cast<TJpegErrors*>(cinfo->err);
+    if (!errors->warned)
+        (*cinfo->err->format_message)(cinfo, errors->message);
+    errors->warned = true;
 }
 
 struct TRowDecoder {
     jpeg_decompress_struct info;
     TJpegErrors errors;
     std::vector<TColor32> row;
+    bool created = false;
+    ~TRowDecoder() {
+        if (created)
+            jpeg_destroy_decompress(&info);
+    }
 };
 
-// Reads the header and starts decompression as BGRA with the accurate integer DCT.
-bool StartRowDecoder(TRowDecoder& d, std::span<const uint8_t> bytes) {
+// Reads the header and starts decompression as BGRA with the accurate integer DCT, scaled by
+// scaleEighths / 8.
+bool StartRowDecoder(TRowDecoder& d, std::span<const uint8_t> bytes, int scaleEighths = 8) {
     d.info.err = jpeg_std_error(&d.errors.mgr);
     d.errors.mgr.error_exit = JumpOnError;
     d.errors.mgr.emit_message = NoteWarning;
     d.errors.warned = false;
+    d.errors.message[0] = '\0';
     if (setjmp(d.errors.jump))
         return false;
     jpeg_create_decompress(&d.info);
+    d.created = true;
+    d.info.mem->max_memory_to_use = kMaxDecoderMemory;
     jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
         return false;
     d.info.out_color_space = JCS_EXT_BGRA;
     d.info.dct_method = JDCT_ISLOW;
+    d.info.scale_num = static_cast<unsigned>(scaleEighths);
+    d.info.scale_denom = 8;
     if (!jpeg_start_decompress(&d.info))
         return false;
-    return !d.errors.warned;
+    return !d.errors.warned && d.info.output_components == 4;
 }
 
 // Row r of the image (rows asked in increasing order), skipping the rows in between.
@@ -78,46 +101,59 @@ const TColor32* DecodeRow(TRowDecoder& d, int r) {
     return d.row.data();
 }
 
+std::string DecodeProblem(const TRowDecoder& d) {
+    std::string text = "its picture data is damaged or cut short";
+    if (d.errors.message[0] != '\0')
+        text += std::string(" (") + d.errors.message + ")";
+    return text;
+}
+
+void SetProblem(std::string* problem, std::string text) {
+    if (problem != nullptr)
+        *problem = std::move(text);
+}
+
 } // namespace
 
 std::vector<uint8_t> ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
-        return {};
-    const std::streamoff size = in.tellg();
-    if (size <= 0)
-        return {};
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return {};
-    return bytes;
+    platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
+    return read.ok() ? std::move(read.bytes) : std::vector<uint8_t>{};
+}
+
+std::string JpegProblem(std::span<const uint8_t> bytes, const TImageLimits& limits) {
+    if (bytes.empty())
+        return "it is empty";
+    std::unique_ptr<void, TTjCloser> tj(tjInitDecompress());
+    int w = 0, h = 0, subsamp = 0, colorspace = 0;
+    if (!tj || tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
+                                   &w, &h, &subsamp, &colorspace) != 0)
+        return "it is not a JPEG image, or its header is damaged";
+    return ImageSizeProblem(w, h, limits);
 }
 
 bool IsDecodableJpeg(std::span<const uint8_t> bytes) {
-    std::unique_ptr<void, TTjCloser> tj(tjInitDecompress());
-    int w = 0, h = 0, subsamp = 0, colorspace = 0;
-    return tj && !bytes.empty() &&
-           tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()), &w,
-                               &h, &subsamp, &colorspace) == 0 &&
-           w > 0 && h > 0 && w <= 65535 && h <= 65535;
+    return JpegProblem(bytes, kMapImageLimits).empty();
 }
 
-bool DecodeJpegStretched(std::span<const uint8_t> bytes, TBitmap32& dst) {
-    if (!IsDecodableJpeg(bytes))
+bool DecodeJpegStretched(std::span<const uint8_t> bytes, TBitmap32& dst, std::string* problem) {
+    if (std::string header = JpegProblem(bytes, kMapImageLimits); !header.empty()) {
+        SetProblem(problem, std::move(header));
         return false;
+    }
     auto decoder = std::make_unique<TRowDecoder>();
-    struct TDestroy {
-        TRowDecoder& d;
-        ~TDestroy() { jpeg_destroy_decompress(&d.info); }
-    } destroy{*decoder};
-    if (!StartRowDecoder(*decoder, bytes) || decoder->info.output_components != 4)
+    if (!StartRowDecoder(*decoder, bytes)) {
+        SetProblem(problem, DecodeProblem(*decoder));
         return false;
+    }
     const int w = static_cast<int>(decoder->info.output_width);
     const int h = static_cast<int>(decoder->info.output_height);
     decoder->row.resize(static_cast<size_t>(w));
-    return StretchBilinearRows(
-        w, h, [&](int r) { return DecodeRow(*decoder, r); }, dst);
+    if (!StretchBilinearRows(
+            w, h, [&](int r) { return DecodeRow(*decoder, r); }, dst)) {
+        SetProblem(problem, DecodeProblem(*decoder));
+        return false;
+    }
+    return true;
 }
 
 bool IsValidJpegFile(const std::string& path) {
@@ -135,36 +171,44 @@ bool IsValidJpegFile(const std::string& path) {
            b[10] == 0;
 }
 
-bool LoadJpegFile(const std::string& path, TBitmap32& bitmap, int minWidth) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+bool LoadJpegFile(const std::string& path, TBitmap32& bitmap, int minWidth, std::string* problem) {
+    const platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
+    if (!read.ok()) {
+        SetProblem(problem, read.problem);
         return false;
-    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in),
-                                           std::istreambuf_iterator<char>()};
-    std::unique_ptr<void, TTjCloser> tj(tjInitDecompress());
-    if (!tj || bytes.empty())
-        return false;
-    int w = 0, h = 0, subsamp = 0, colorspace = 0;
-    if (tjDecompressHeader3(tj.get(), bytes.data(), bytes.size(), &w, &h, &subsamp, &colorspace) !=
-            0 ||
-        w <= 0 || h <= 0 || w > 65535 || h > 65535)
-        return false;
-    int count = 0;
-    const tjscalingfactor* factors = tjGetScalingFactors(&count);
-    int outW = w, outH = h;
-    for (int i = 0; i < count && minWidth > 0; ++i) {
-        const int sw = TJSCALED(w, factors[i]), sh = TJSCALED(h, factors[i]);
-        if (sw >= minWidth && sw < outW && factors[i].num <= factors[i].denom) {
-            outW = sw;
-            outH = sh;
-        }
     }
-    TBitmap32 decoded(outW, outH);
-    // BGRA bytes are a little-endian 0xAARRGGBB with alpha 0xFF.
-    if (tjDecompress2(tj.get(), bytes.data(), bytes.size(),
-                      reinterpret_cast<unsigned char*>(decoded.pixels().data()), outW, outW * 4,
-                      outH, TJPF_BGRA, TJFLAG_ACCURATEDCT) != 0)
+    if (std::string header = JpegProblem(read.bytes, kMapImageLimits); !header.empty()) {
+        SetProblem(problem, std::move(header));
         return false;
+    }
+    // The smallest of the DCT scales n/8 that keeps the width at least minWidth.
+    auto decoder = std::make_unique<TRowDecoder>();
+    int eighths = 8;
+    if (minWidth > 0) {
+        std::unique_ptr<void, TTjCloser> tj(tjInitDecompress());
+        int w = 0, h = 0, subsamp = 0, colorspace = 0;
+        if (tj && tjDecompressHeader3(tj.get(), read.bytes.data(),
+                                      static_cast<unsigned long>(read.bytes.size()), &w, &h,
+                                      &subsamp, &colorspace) == 0)
+            while (eighths > 1 && (long(w) * (eighths - 1) + 7) / 8 >= minWidth)
+                --eighths;
+    }
+    if (!StartRowDecoder(*decoder, read.bytes, eighths)) {
+        SetProblem(problem, DecodeProblem(*decoder));
+        return false;
+    }
+    const int outW = static_cast<int>(decoder->info.output_width);
+    const int outH = static_cast<int>(decoder->info.output_height);
+    TBitmap32 decoded(outW, outH);
+    decoder->row.resize(static_cast<size_t>(outW));
+    for (int y = 0; y < outH; ++y) {
+        const TColor32* row = DecodeRow(*decoder, y);
+        if (row == nullptr) {
+            SetProblem(problem, DecodeProblem(*decoder));
+            return false;
+        }
+        std::copy(row, row + outW, decoded.scanLine(y));
+    }
     bitmap = std::move(decoded);
     return true;
 }

@@ -1,11 +1,11 @@
 #include "render/PngImage.h"
 
+#include "platform/FileRead.h"
+
 #include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <png.h>
 #include <stdexcept>
 
@@ -17,7 +17,8 @@ namespace zonara {
 
 namespace {
 
-constexpr int kMaxSide = 32768;
+// Named PNG files (clock faces, icons) are small; anything larger is not one of ours.
+constexpr uint64_t kMaxPngFileBytes = uint64_t(16) << 20;
 
 struct TReader {
     std::span<const uint8_t> bytes;
@@ -27,7 +28,7 @@ struct TReader {
 void ReadFromMemory(png_structp png, png_bytep out, png_size_t count) {
     auto* reader = static_cast<TReader*>(png_get_io_ptr(png));
     if (count > reader->bytes.size() - reader->offset)
-        png_error(png, "truncated PNG");
+        png_error(png, "the PNG image is cut short");
     std::memcpy(out, reader->bytes.data() + reader->offset, count);
     reader->offset += count;
 }
@@ -62,8 +63,17 @@ private:
 };
 
 void CheckSignature(std::span<const uint8_t> bytes) {
+    if (bytes.empty())
+        throw std::runtime_error("it is empty");
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
-        throw std::runtime_error("not a PNG image");
+        throw std::runtime_error("it is not a PNG image");
+}
+
+// libpng's own texts ("IDAT: CRC error") as a sentence a user can act on.
+std::string PlainPngError(const std::string& message) {
+    if (message.rfind("the PNG image", 0) == 0 || message.rfind("it ", 0) == 0)
+        return message;
+    return "the PNG image is damaged (" + message + ")";
 }
 
 TPngColorType ColorTypeOf(int pngType) {
@@ -113,16 +123,26 @@ TPngImage::TPngImage(int width, int height, TPngColorType type)
       m_hasAlpha(HasAlphaType(type)),
       m_pixels(size_t(m_width) * m_height, m_hasAlpha ? 0u : 0xFF000000u) {}
 
-TPngImage TPngImage::decode(std::span<const uint8_t> bytes) {
+TPngImage TPngImage::decode(std::span<const uint8_t> bytes, const TImageLimits& limits) {
     CheckSignature(bytes);
+    try {
+        return decodeChecked(bytes, limits);
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw std::runtime_error(PlainPngError(e.what()));
+    }
+}
+
+TPngImage TPngImage::decodeChecked(std::span<const uint8_t> bytes, const TImageLimits& limits) {
     TPngReadHandle h;
     TReader reader{bytes, 0};
     png_set_read_fn(h.png(), &reader, ReadFromMemory);
     png_read_info(h.png(), h.info());
     const int w = static_cast<int>(png_get_image_width(h.png(), h.info()));
     const int ht = static_cast<int>(png_get_image_height(h.png(), h.info()));
-    if (w <= 0 || ht <= 0 || w > kMaxSide || ht > kMaxSide)
-        throw std::runtime_error("PNG image size out of range");
+    if (std::string size = ImageSizeProblem(w, ht, limits); !size.empty())
+        throw std::runtime_error(size);
     const int pngType = png_get_color_type(h.png(), h.info());
     const int depth = png_get_bit_depth(h.png(), h.info());
 
@@ -286,10 +306,11 @@ std::vector<uint8_t> LoadNamedImageBytes(const std::string& name) {
     std::transform(upper.begin(), upper.end(), upper.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     if (upper.find(".PNG") != std::string::npos) {
-        std::ifstream in(name, std::ios::binary);
-        if (!in)
-            throw std::runtime_error("cannot open image file " + name);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        platform::TFileRead read = platform::ReadWholeFile(name, kMaxPngFileBytes);
+        if (!read.ok())
+            throw std::runtime_error("The image file " + name + " cannot be used: " + read.problem +
+                                     ".");
+        return std::move(read.bytes);
     }
     static const bool initialised = (InitZonaraImages(), true);
     (void)initialised;

@@ -5,6 +5,7 @@
 // a failed operation leaves the image unchanged.
 
 #include "render/Bitmap32.h"
+#include "render/ImageLimits.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,9 +25,12 @@ struct TPngSize {
 
 class TPngImage {
 public:
-    // Decodes a PNG held in memory. Raises std::runtime_error for anything but a PNG, and
-    // for images above 32768 pixels a side.
-    static TPngImage decode(std::span<const uint8_t> bytes);
+    // Decodes a PNG held in memory. Raises std::runtime_error saying in plain words what is
+    // wrong ("it is not a PNG image", "the PNG image is cut short", "it declares 32768 x
+    // 32768 pixels, more than ...") for anything but a whole PNG within limits; the size is
+    // checked before any pixel memory is asked for. The caller adds which file it was.
+    static TPngImage decode(std::span<const uint8_t> bytes,
+                            const TImageLimits& limits = kIconImageLimits);
     // A blank (black, transparent where there is alpha) image.
     TPngImage(int width, int height, TPngColorType type);
 
@@ -47,6 +51,7 @@ public:
 
 private:
     TPngImage() = default;
+    static TPngImage decodeChecked(std::span<const uint8_t> bytes, const TImageLimits& limits);
     int m_width = 0;
     int m_height = 0;
     TPngColorType m_type = TPngColorType::RGB;
@@ -72,11 +77,13 @@ void StretchPngOntoBitmap(const TPngImage& image, TBitmap32& target, uint8_t mas
                           bool onlyVisibleTargets);
 
 // The bytes of a named image: a file path when its upper-cased text contains ".PNG",
-// otherwise an embedded resource (":/NAME"). Raises std::runtime_error when missing.
+// otherwise an embedded resource (":/NAME"). Raises std::runtime_error naming the file or
+// resource and what is wrong with it.
 std::vector<uint8_t> LoadNamedImageBytes(const std::string& name);
 
 // The PNG resized (bilinear) to w x h when it differs and turned by 180 degrees when rotate,
 // as a bitmap in blend mode: what DrawPngStream puts down, for callers that draw it often.
+// Raises what TPngImage::decode and ResizePngBilinear raise.
 TBitmap32 PreparePngStream(std::span<const uint8_t> bytes, int w, int h, bool rotate);
 // Draws the PNG resized (bilinear) to w x h when it differs, turned by 180 degrees when
 // rotate, blended by its alpha into (x, y, x + w, y + h).

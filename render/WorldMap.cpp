@@ -2,6 +2,7 @@
 
 #include "astro/Moon.h"
 #include "astro/Sun.h"
+#include "platform/FileRead.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
 #include "render/JpegFile.h"
@@ -110,6 +111,14 @@ private:
     TCombineMode m_combine = TCombineMode::cmBlend;
 };
 
+// The cloud layers are kept at least this wide: enough for the widest desktops, and a
+// 16384-pixel cloud image is decoded at half size instead of filling 1 GB.
+constexpr int kCloudMinWidth = 8192;
+
+std::string MapImageProblem(const std::string& path, const std::string& problem) {
+    return "The map image " + path + " cannot be used: " + problem + ".";
+}
+
 int WrapOnce(int x, int w) {
     if (x >= w)
         return x - w;
@@ -190,10 +199,13 @@ void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& clo
     // The maps stay compressed (a few MB instead of 128 MB each at 8192 pixels) and are
     // decoded straight into the map-sized layers whenever the size changes.
     auto load = [&](const char* name) {
-        std::vector<uint8_t> bytes = ReadFileBytes(dataDir + name);
-        if (!IsDecodableJpeg(bytes))
-            throw std::runtime_error("cannot load " + dataDir + name);
-        return bytes;
+        const std::string path = dataDir + name;
+        platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
+        const std::string problem =
+            read.ok() ? JpegProblem(read.bytes, kMapImageLimits) : read.problem;
+        if (!problem.empty())
+            throw std::runtime_error(MapImageProblem(path, problem));
+        return std::move(read.bytes);
     };
     std::vector<uint8_t> day = load("EarthMapD.jpg");
     std::vector<uint8_t> night = load("EarthMapN.jpg");
@@ -205,11 +217,21 @@ void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& clo
 
 void TWorldMap::prepareCloudLayers() {
     std::error_code ec;
-    if (!std::filesystem::exists(m_cloudsPath, ec))
+    if (!std::filesystem::exists(m_cloudsPath, ec) && !ec)
         return;
+    // The cloud layer is optional: a file that cannot be used is left out, said once, and
+    // the map is drawn without clouds rather than with stale ones.
     TBitmap32 clouds;
-    if (!LoadJpegFile(m_cloudsPath, clouds))
+    std::string problem;
+    if (!LoadJpegFile(m_cloudsPath, clouds, kCloudMinWidth, &problem)) {
+        if (hasClouds())
+            ++m_cloudsVersion;
+        m_dayClouds = {};
+        m_nightClouds = {};
+        note("The cloud image " + m_cloudsPath + " cannot be used and is left out: " + problem +
+             ".");
         return;
+    }
     m_nightClouds.setSize(clouds.width(), clouds.height());
     // Red alone stands for the cloud density.
     auto day = clouds.pixels();
@@ -222,6 +244,15 @@ void TWorldMap::prepareCloudLayers() {
     }
     m_dayClouds = std::move(clouds);
     ++m_cloudsVersion;
+}
+
+std::vector<std::string> TWorldMap::takeNotices() {
+    return std::exchange(m_notices, {});
+}
+
+void TWorldMap::note(const std::string& text) {
+    if (m_said.insert(text).second)
+        m_notices.push_back(text);
 }
 
 void TWorldMap::freeMapImages() {
@@ -291,8 +322,8 @@ void TWorldMap::ensureLayer(TLayer& layer, const char* name, const std::vector<u
         return;
     layer.built = false;
     layer.pixels.setSize(g.W, g.Hm);
-    if (!DecodeJpegStretched(jpeg, layer.pixels))
-        throw std::runtime_error("cannot load " + m_dataDir + name);
+    if (std::string problem; !DecodeJpegStretched(jpeg, layer.pixels, &problem))
+        throw std::runtime_error(MapImageProblem(m_dataDir + name, problem));
     if (withClouds) {
         // The cloud layer is stretched row by row straight onto the map.
         StretchBilinearRows(
@@ -367,17 +398,35 @@ void TWorldMap::drawLines(const TMapGeometry& g) {
     hline(g.cy + g.g, true);
 }
 
-void TWorldMap::drawIcon(TIconCache& cache, std::vector<uint8_t> png, int x, int y, int size,
-                         bool rotate) {
+void TWorldMap::drawIcon(TIconCache& cache, const std::string& archive, const std::string& entry,
+                         int x, int y, int size, bool rotate) {
     if (size <= 0)
         return;
-    // Decoding and resizing the icon is most of its cost; the bytes are still read every
-    // frame, so a changed or missing archive shows as before.
-    if (cache.png != png || cache.size != size || cache.rotate != rotate) {
-        cache.bitmap = PreparePngStream(png, size, size, rotate);
-        cache.png = std::move(png);
-        cache.size = size;
-        cache.rotate = rotate;
+    // An icon is optional: one that cannot be read leaves its place empty, said once.
+    try {
+        // Decoding and resizing the icon is most of its cost; the bytes are still read every
+        // frame, so a changed or missing archive shows as before.
+        std::vector<uint8_t> png = ExtractArchiveEntry(archive, entry);
+        if (cache.png != png || cache.size != size || cache.rotate != rotate) {
+            cache = {};
+            try {
+                cache.bitmap = PreparePngStream(png, size, size, rotate);
+            } catch (const std::bad_alloc&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw std::runtime_error(DescribeArchiveEntry(archive, entry) +
+                                         " cannot be used: " + e.what() + ".");
+            }
+            cache.png = std::move(png);
+            cache.size = size;
+            cache.rotate = rotate;
+        }
+    } catch (const std::bad_alloc&) {
+        throw;
+    } catch (const std::exception& e) {
+        cache = {};
+        note(std::string(e.what()) + " The icon is left out.");
+        return;
     }
     cache.bitmap.drawTo(m_composite, x, y);
     if (x + size > m_geometry.W)
@@ -449,14 +498,12 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         const int y = g.cy - g.latToY(moon.declination) - g.rm;
         char entry[16];
         std::snprintf(entry, sizeof entry, "M%02d.png", MoonPhaseIndex(utc));
-        drawIcon(m_moonIcon, ExtractArchiveEntry(m_dataDir + "Images.Moon", entry), x, y,
-                 g.moonSize, s.FInvertMoon);
+        drawIcon(m_moonIcon, m_dataDir + "Images.Moon", entry, x, y, g.moonSize, s.FInvertMoon);
     }
     if (!preview && s.FPaintSunPos && g.rs > 0) {
         const int x = WrapOnce(xs + f - g.rs, g.W);
         const int y = g.cy - ys - g.rs;
-        drawIcon(m_sunIcon, ExtractArchiveEntry(m_dataDir + "Images.Weather.Colour2", "32.png"), x,
-                 y, 2 * g.rs, false);
+        drawIcon(m_sunIcon, m_dataDir + "Images.Weather.Colour2", "32.png", x, y, 2 * g.rs, false);
     }
 
     if (!preview && panels != nullptr)

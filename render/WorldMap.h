@@ -9,6 +9,7 @@
 #include "settings/ZRSettings.h"
 
 #include <array>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,22 +52,30 @@ class TTimePanelPainter;
 class TWorldMap {
 public:
     // Loads EarthMapD.jpg and EarthMapN.jpg of dataDir (ending in "/") and the cloud layers
-    // when Clouds.jpg exists there (or cloudsPath when given). Raises std::runtime_error when
-    // a map image is missing or unreadable.
+    // when Clouds.jpg exists there (or cloudsPath when given). Raises std::runtime_error
+    // naming the file and what is wrong with it when a map image is missing, unreadable,
+    // damaged or declares more than 16384 x 8192 pixels.
     void loadMapImages(const std::string& dataDir, const std::string& cloudsPath = {});
     // Rebuilds the cloud layers from the clouds file; keeps the old ones when it is missing.
+    // Never throws: a clouds file that cannot be used drops the cloud layers and leaves a
+    // notice (see takeNotices).
     void prepareCloudLayers();
     void freeMapImages();
     bool hasClouds() const { return !m_dayClouds.empty(); }
 
     // Composes the map for the UTC instant and draws it onto target. Raises
-    // std::runtime_error for a missing icon archive or entry or a map that fails to decode;
-    // a target the map covers whole then holds the frame as far as it was composed.
+    // std::runtime_error for a map image that fails to decode; a target the map covers whole
+    // then holds the frame as far as it was composed. A sun or moon icon that cannot be read
+    // is left out with a notice.
     // The time panels are drawn when panels is given (and not in preview).
     void drawWorldMap(TBitmap32& target, bool preview, const TSettings& settings, double utc,
                       int ppi, TTimePanelPainter* panels = nullptr);
 
     const TMapGeometry& geometry() const { return m_geometry; }
+
+    // What the map left out since the last call (an unusable cloud image or icon), each
+    // distinct text once per map: the caller tells the user.
+    std::vector<std::string> takeNotices();
 
 private:
     // A map-sized layer: a map stretched to the map rectangle, with its clouds when asked.
@@ -99,7 +108,9 @@ private:
     void composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,
                     TColor32 tint);
     void drawLines(const TMapGeometry& g);
-    void drawIcon(TIconCache& cache, std::vector<uint8_t> png, int x, int y, int size, bool rotate);
+    void drawIcon(TIconCache& cache, const std::string& archive, const std::string& entry, int x,
+                  int y, int size, bool rotate);
+    void note(const std::string& text);
 
     std::string m_dataDir;
     std::string m_cloudsPath;
@@ -116,6 +127,8 @@ private:
     std::vector<TColor32> m_blackRow;
     TIconCache m_moonIcon, m_sunIcon;
     TMapGeometry m_geometry;
+    std::vector<std::string> m_notices;
+    std::set<std::string> m_said;
 };
 
 } // namespace zonara

@@ -1,6 +1,7 @@
 #include "services/PlaceDatabase.h"
 
 #include "platform/Dialogs.h"
+#include "platform/FileRead.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
 
@@ -8,9 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <utility>
 
@@ -27,6 +26,8 @@ static_assert(std::endian::native == std::endian::little, "the file is little-en
 
 constexpr std::size_t HeaderBytes = 8;
 constexpr int MaxLengthBytes = 5;
+// The shipped file is under 1 MB; a file this large is not a place database.
+constexpr uint64_t MaxDatabaseBytes = uint64_t(64) << 20;
 
 std::function<void(int)>& exitHandler() {
     static std::function<void(int)> handler;
@@ -170,17 +171,6 @@ int currentLocalYear() {
     std::tm local{};
     localtime_r(&now, &local);
     return local.tm_year + 1900;
-}
-
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                               std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return std::nullopt;
-    return bytes;
 }
 
 } // namespace
@@ -334,11 +324,11 @@ void LoadPlaceDatabase() {
 
 void LoadPlaceDatabase(const std::string& path, const ZoneOffsetSource& offsets) {
     FreePlaceDatabase();
-    std::optional<std::vector<uint8_t>> bytes = readWholeFile(path);
-    if (!bytes)
-        failFatally(path, {});
+    const platform::TFileRead read = platform::ReadWholeFile(path, MaxDatabaseBytes);
+    if (!read.ok())
+        failFatally(path, read.missing ? std::string() : path + ": " + read.problem + ".");
 
-    PlaceDatabaseParse parsed = ParsePlaceDatabase(*bytes, path, offsets, currentLocalYear());
+    PlaceDatabaseParse parsed = ParsePlaceDatabase(read.bytes, path, offsets, currentLocalYear());
     if (parsed.error)
         failFatally(path, parsed.error->describe());
     for (const std::string& warning : parsed.content.warnings)

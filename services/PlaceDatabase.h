@@ -150,7 +150,8 @@ PlaceDatabaseParse ParsePlaceDatabase(std::span<const uint8_t> bytes, const std:
 // Fills PlaceList and CountryList from "<common data folder>/Zonara.db".
 void LoadPlaceDatabase();
 // Same from a given file. A missing or unreadable file shows "Error locating or reading the
-// Zonara database file (<path>); cannot proceed." and ends the process; a damaged file shows
+// Zonara database file (<path>); cannot proceed." plus a line saying what is wrong with the
+// file ("<path>: it is a folder, not a file."), and ends the process; a damaged file shows
 // the same text plus a line with the offset and reason, and ends the process too.
 // Warnings go to stderr.
 void LoadPlaceDatabase(const std::string& path, const ZoneOffsetSource& offsets = NetZoneOffsets);

@@ -54,6 +54,10 @@ double NetTimeZoneLocalTime(const std::string& zoneId) {
     return GetTimeZoneLocalTime(Utf16Arg(zoneId));
 }
 
+int NetSetupTZDBProvider(bool update) {
+    return SetupTZDBProvider(toBool32(update));
+}
+
 bool NetIsDaylightSavingTime(const std::string& zoneId) {
     return IsDaylightSavingTime(Utf16Arg(zoneId)) != 0;
 }

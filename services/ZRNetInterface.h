@@ -26,6 +26,9 @@ std::string NetFormatXml(const std::string& fileName);
 bool NetIsXmlValid(const std::string& xml);
 bool NetMergeXml(const std::string& file1, const std::string& file2, const std::string& file3);
 std::string NetFormatDateTime(const std::string& pattern, bool extended, double dateTime);
+// SetupTZDBProvider: 0 no new file, 1 downloaded, 2 the newest was already there. The library
+// reports outcomes itself. Safe to call from a worker thread.
+int NetSetupTZDBProvider(bool update);
 
 // "latitude|longitude|city, region, country, postal" of the address (empty: the caller's own)
 // from the IP geolocation service; "" when the reply is not an object or lacks a position.

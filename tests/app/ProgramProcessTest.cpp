@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <functional>
+#include <gmock/gmock.h>
 #include <map>
 #include <optional>
 #include <set>
@@ -149,6 +151,54 @@ TEST_F(ProgramTest, PreviewWithoutAWindowEndsAtOnce) {
         SCOPED_TRACE(args[0]);
         TChild preview(args, childEnv, out("preview.txt"));
         EXPECT_EQ(preview.wait(10s), std::optional<int>(0));
+    }
+}
+
+// Where nobody can answer (a display without input, snapshot mode), a damaged or replaced
+// data file ends the program with its message on stderr instead of a box nobody clicks.
+TEST_F(ProgramTest, ADamagedDataFileEndsTheProgramWithItsMessageWhereNobodyCanAnswer) {
+    const std::filesystem::path data = m_dir.path() / "data" / "Zonara";
+    struct Row {
+        const char* name;
+        const char* file;
+        std::function<void(const std::filesystem::path&)> damage;
+        std::string says;
+    };
+    const auto folder = [](const std::filesystem::path& p) {
+        std::filesystem::create_directories(p);
+    };
+    const auto junk = [](const std::filesystem::path& p) {
+        std::ofstream(p, std::ios::binary) << std::string(100, '\x7F');
+    };
+    const Row rows[] = {
+        {"database folder", "Zonara.db", folder,
+         "Error locating or reading the Zonara database file (" + (data / "Zonara.db").string() +
+             "); cannot proceed.\n\n" + (data / "Zonara.db").string() +
+             ": it is a folder, not a file."},
+        {"database junk", "Zonara.db", junk,
+         "Error locating or reading the Zonara database file (" + (data / "Zonara.db").string() +
+             "); cannot proceed.\n\n" + (data / "Zonara.db").string() + ": offset "},
+        {"night map folder", "EarthMapN.jpg", folder,
+         "The map image " + (data / "EarthMapN.jpg").string() +
+             " cannot be used: it is a folder, not a file. The screen saver cannot proceed."},
+    };
+    for (const Row& row : rows) {
+        for (const char* mode : {"/s", "/x"}) {
+            SCOPED_TRACE(std::string(row.name) + " " + mode);
+            std::filesystem::remove_all(data);
+            std::filesystem::create_directories(data);
+            row.damage(data / row.file);
+            const auto start = std::chrono::steady_clock::now();
+            TChild saver({mode}, childEnv, out("saver.txt"));
+            ASSERT_TRUE(saver.started());
+            // Generous for a sanitizer build; the time taken is printed for the record.
+            EXPECT_EQ(saver.wait(60s), std::optional<int>(1)) << readText(out("saver.txt"));
+            const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start);
+            std::printf("[ timing ] %s %s ended after %lld ms\n", row.name, mode,
+                        static_cast<long long>(took.count()));
+            EXPECT_THAT(readText(out("saver.txt")), ::testing::HasSubstr("Error: " + row.says));
+        }
     }
 }
 

@@ -134,5 +134,72 @@ TEST_F(DialogsWithGui, TimedBoxClosesItselfWithTheDefaultAnswer) {
     EXPECT_EQ(shownCaption, "Zonara Weather");
 }
 
+// Sets a policy for one test and restores the default afterwards.
+class ScopedPolicy {
+public:
+    explicit ScopedPolicy(MessagePolicy policy) : m_previous(messagePolicy()) {
+        setMessagePolicy(policy);
+    }
+    ~ScopedPolicy() { setMessagePolicy(m_previous); }
+
+private:
+    MessagePolicy m_previous;
+};
+
+// A saver nobody sits at must never wait for a click: the text goes to stderr only and the
+// default answer comes back at once, although a GUI is there.
+TEST_F(DialogsWithGui, NobodyToAnswerMeansStderrAndTheDefaultAtOnce) {
+    const ScopedPolicy nobody({false, 0ms});
+    bool boxShown = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxShown = true;
+            box->done(QMessageBox::No);
+        }
+    });
+    probe.start(10);
+    QElapsedTimer clock;
+    clock.start();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(showMessage(MessageKind::Error, "Zonara.db is damaged", {}, MessageButtons::YesNo),
+              MessageResult::Yes);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Zonara.db is damaged\n");
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_FALSE(boxShown);
+}
+
+TEST_F(DialogsWithGui, APolicyTimeOutClosesEveryBoxWithoutOneOfItsOwn) {
+    const ScopedPolicy timed({true, 150ms});
+    QElapsedTimer clock;
+    clock.start();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(showMessage(MessageKind::Error, "The map image cannot be used."), MessageResult::Ok);
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr().rfind("Error: The map image cannot be used.\n", 0),
+        0u);
+    EXPECT_GE(clock.elapsed(), 140);
+    EXPECT_LT(clock.elapsed(), 10'000);
+}
+
+TEST(Dialogs, SinkSeesThePolicysTimeOutOrThatNobodyAnswers) {
+    std::vector<std::chrono::milliseconds> seen;
+    const ScopedMessageSinkForTesting sink([&](const MessageRequest& r) {
+        seen.push_back(r.timeout);
+        return MessageResult::Ok;
+    });
+    {
+        const ScopedPolicy timed({true, 30000ms});
+        showMessage(MessageKind::Error, "a");
+        showMessage(MessageRequest{MessageKind::Information, "b", "", MessageButtons::Ok, 4000ms});
+    }
+    {
+        const ScopedPolicy nobody({false, 30000ms});
+        showMessage(MessageKind::Error, "c");
+    }
+    showMessage(MessageKind::Error, "d");
+    EXPECT_THAT(seen, testing::ElementsAre(30000ms, 4000ms, -1ms, 0ms));
+}
+
 } // namespace
 } // namespace zonara::platform

@@ -3,6 +3,7 @@
 //   ZONARA_UPDATE_GOLDENS=1 build/<dir>/bin/test_render --gtest_filter='*Golden*'
 // and look at every changed image in tests/data/render/golden/ before committing it.
 #include "RenderTestSupport.h"
+#include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
 #include "render/TimePanels.h"
 #include "render/WorldMap.h"
@@ -122,6 +123,7 @@ struct TGoldenCase {
     std::function<void(TSettings&)> adjust;
     std::vector<TMonitorSize> monitors; // empty: one monitor of the frame's size
     bool preview = false;
+    int ppi = 96; // 192: a screen at a scale factor of 200 %, composed at device pixels
 };
 
 void NoChange(TSettings&) {}
@@ -173,6 +175,11 @@ std::vector<TGoldenCase> Cases() {
              {{200, 120}, {160, 90}, {200, 120}}),
         Make("preview", 320, 180, equinox, NoChange, {}, true),
     };
+    // solstice_noon on a screen at 200 %: the same picture in twice the pixels each way, the
+    // panels and icons scaled by the screen, nothing stretched up from half resolution.
+    TGoldenCase sharp = Make("solstice_noon_dpr2", 1280, 720, solstice, NoChange);
+    sharp.ppi = 192;
+    cases.push_back(std::move(sharp));
     // Every centre option, the sun near the edge so Noon, Midnight and the rest differ.
     for (int idx = 1; idx <= 10; ++idx)
         cases.push_back(
@@ -187,15 +194,16 @@ std::vector<TGoldenCase> Cases() {
 }
 
 QImage Render(const TGoldenCase& c, TWorldMap& map) {
+    const ScopedScreenPpiForTesting screen(c.ppi);
     TSettings settings(false, TSettingsEnvironment{});
     BaseSettings(settings);
     c.adjust(settings);
     const std::vector<TMonitorSize> whole = {{c.width, c.height}};
     const TMonitorLayout layout =
         TMonitorLayout::SideBySide(c.monitors.empty() ? whole : c.monitors);
-    TTimePanelPainter panels(settings, Places(), Countries(), FixedClock(c.utc), 96);
+    TTimePanelPainter panels(settings, Places(), Countries(), FixedClock(c.utc), c.ppi);
     TBitmap32 frame(c.width, c.height, 0xFF000000);
-    DrawMapLayer(frame, layout, map, c.preview, settings, c.utc, 96, &panels);
+    DrawMapLayer(frame, layout, map, c.preview, settings, c.utc, c.ppi, &panels);
     // A converted copy: converting the temporary view would reuse the frame's buffer.
     const QImage view = frame.image();
     return view.convertToFormat(QImage::Format_RGB32);

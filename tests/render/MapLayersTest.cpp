@@ -4,6 +4,7 @@
 #include "RenderTestSupport.h"
 #include "render/Bitmap32.h"
 #include "render/JpegFile.h"
+#include "render/TimePanels.h"
 #include "render/WorldMap.h"
 
 #include <QImage>
@@ -183,25 +184,34 @@ TEST_F(MapLayersTest, DamagedMapBodyFailsEachFrameWithoutHarm) {
 // The composite borrows the target's pixels when the map covers it; a frame that fails half
 // way gives them back with the target's own modes, and the next frame is whole.
 TEST_F(MapLayersTest, AFailedFrameLeavesTheTargetUsable) {
-    std::filesystem::remove(m_dataDir + "Images.Moon");
     TSettings s(false, TSettingsEnvironment{});
     s.FPaintShadow = true;
     s.FPaintMoonPos = true;
     s.FMapFitToScreen = true;
+    s.PlacePosRec = {TPlacePosRec{1, 0, 0, 0}, {}, {}, {}};
+    // The last step of the map, the time panels, fails: the composite has the pixels then.
+    std::vector<TPlaceRec> places(1);
+    places[0].Name = "Nowhere";
+    places[0].TimeZoneId = "Broken/Zone";
+    const TPlaceClock failing{
+        [](const std::string&) -> double { throw std::runtime_error("no such zone"); },
+        [](const std::string&) {
+            return false;
+        }};
+    TTimePanelPainter panels(s, places, {}, failing, 96);
     TWorldMap map;
     map.loadMapImages(m_dataDir);
     TBitmap32 frame(320, 160, 0xFF000000);
     frame.setMasterAlpha(77);
     frame.setDrawMode(TDrawMode::dmBlend);
     frame.setCombineMode(TCombineMode::cmMerge);
-    EXPECT_THROW(map.drawWorldMap(frame, false, s, 46101.5, 96), std::runtime_error);
+    EXPECT_THROW(map.drawWorldMap(frame, false, s, 46101.5, 96, &panels), std::runtime_error);
     EXPECT_EQ(frame.width(), 320);
     EXPECT_EQ(frame.pixels().size(), size_t(320 * 160));
     EXPECT_EQ(frame.masterAlpha(), 77);
     EXPECT_EQ(frame.drawMode(), TDrawMode::dmBlend);
     EXPECT_EQ(frame.combineMode(), TCombineMode::cmMerge);
 
-    s.FPaintMoonPos = false;
     map.drawWorldMap(frame, false, s, 46101.5, 96);
     TWorldMap fresh;
     fresh.loadMapImages(m_dataDir);

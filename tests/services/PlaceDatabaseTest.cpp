@@ -1,13 +1,16 @@
 #include "services/PlaceDatabase.h"
 
 #include "platform/Dialogs.h"
+#include "platform/NobodyChild.h"
 #include "services/PlaceDatabaseTestUtil.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <map>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zonara {
@@ -314,6 +317,50 @@ TEST_F(PlaceDatabaseLoad, MissingFileShowsTheMessageAndEnds) {
     EXPECT_EQ(messages[0].kind, platform::MessageKind::Error);
     EXPECT_EQ(messages[0].text,
               "Error locating or reading the Zonara database file (" + path + "); cannot proceed.");
+}
+
+// A file that is there but cannot be read is named with the cause; reading never blocks on a
+// pipe and never takes the whole disk's word for its size.
+TEST_F(PlaceDatabaseLoad, AFileThatCannotBeReadIsNamedWithTheCauseAndEnds) {
+    const std::string path = (dir / "Zonara.db").string();
+    const std::string head =
+        "Error locating or reading the Zonara database file (" + path + "); cannot proceed.\n\n";
+    struct Row {
+        const char* name;
+        std::function<void()> make;
+        std::string says;
+    };
+    const Row rows[] = {
+        {"a folder", [&] { std::filesystem::create_directory(path); },
+         path + ": it is a folder, not a file."},
+        {"an empty file", [&] { std::ofstream(path, std::ios::binary).flush(); },
+         path + ": it is empty."},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+         path + ": it is not an ordinary file (a device, pipe or socket)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove_all(path);
+        row.make();
+        std::vector<platform::MessageRequest> messages = load(path);
+        EXPECT_TRUE(ended);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, head + row.says);
+    }
+
+    // As root this runs as "nobody": root reads every file whatever its mode.
+    std::filesystem::remove_all(path);
+    std::ofstream(path, std::ios::binary) << "ZONARADB";
+    ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+    ::chmod(dir.c_str(), 0755);
+    const test::TChildResult child = test::RunAsNobody([&] {
+        std::string text;
+        for (const platform::MessageRequest& m : load(path))
+            text += m.text;
+        return text + (ended ? "|ended" : "|went on");
+    });
+    ASSERT_TRUE(child.ran);
+    EXPECT_EQ(child.text, head + path + ": it may not be read (permission denied).|ended");
 }
 
 TEST_F(PlaceDatabaseLoad, DamagedFileEndsWithOffsetInTheMessage) {

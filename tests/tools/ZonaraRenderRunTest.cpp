@@ -4,10 +4,12 @@
 
 #include <QImage>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -173,6 +175,45 @@ TEST_F(ZonaraRenderRun, SetTriesAPanelWithoutTouchingTheSettings) {
     EXPECT_GT(topLeft, 500) << "the calendar in the top-left corner";
     EXPECT_EQ(elsewhere, 0);
     EXPECT_EQ(ReadFile(userHive()), before) << "--set stays inside the render";
+}
+
+// A damaged or replaced data file: the optional clouds are left out with a line saying so and
+// the frame is written; a required file ends the run with a message naming it. Quickly.
+TEST_F(ZonaraRenderRun, DamagedDataFilesAreNamedAndOnlyRequiredOnesStopTheFrame) {
+    const fs::path data = m_root / "data" / "Zonara";
+    const fs::path out = m_root / "frame.png";
+    struct Row {
+        const char* name;
+        const char* file;
+        int exitStatus;
+        std::string says;
+    };
+    const Row rows[] = {
+        {"clouds", "Clouds.jpg", 0,
+         "zonara-render: The cloud image " + (data / "Clouds.jpg").string() +
+             " cannot be used and is left out: it is a folder, not a file.\n"},
+        {"day map", "EarthMapD.jpg", 1,
+         "zonara-render: The map image " + (data / "EarthMapD.jpg").string() +
+             " cannot be used: it is a folder, not a file.\n"},
+        {"database", "Zonara.db", 1,
+         "Error: Error locating or reading the Zonara database file (" +
+             (data / "Zonara.db").string() + "); cannot proceed.\n\n" +
+             (data / "Zonara.db").string() + ": it is a folder, not a file.\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::error_code ec;
+        fs::remove_all(data, ec);
+        fs::remove(out, ec);
+        fs::create_directories(data / row.file);
+        const auto start = std::chrono::steady_clock::now();
+        const TRunResult r = run({"--size", "96x48", "--clouds", (data / "Clouds.jpg").string(),
+                                  "--at", "2026-06-21T12:00:00Z", "-o", out.string()});
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
+        EXPECT_EQ(r.exitStatus, row.exitStatus) << r.err;
+        EXPECT_THAT(r.err, ::testing::HasSubstr(row.says));
+        EXPECT_EQ(fs::exists(out), row.exitStatus == 0);
+    }
 }
 
 } // namespace

@@ -88,6 +88,9 @@ int Render(const cli::TRenderOptions& o) {
                      "frame does not have; the map layer stays black\n",
                      settings.FMapOneMonitorIdx + 1);
     DrawMapLayer(frame, layout, map, o.preview, settings, utc, ScreenPpi(), &panels);
+    // Left-out optional layers (clouds, icons) do not stop the frame; say what was left out.
+    for (const std::string& notice : map.takeNotices())
+        std::fprintf(stderr, "zonara-render: %s\n", notice.c_str());
     if (!o.preview) {
         // What the saver draws over the map at that minute, with the computer's clock then.
         TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);

@@ -1,0 +1,147 @@
+#include "platform/FileRead.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace zonara::platform {
+
+namespace {
+
+class TFd {
+public:
+    explicit TFd(int fd) : m_fd(fd) {}
+    ~TFd() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    TFd(const TFd&) = delete;
+    TFd& operator=(const TFd&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::string errnoProblem(int error) {
+    switch (error) {
+    case ENOENT:
+        return "there is no such file";
+    case EACCES:
+    case EPERM:
+        return "it may not be read (permission denied)";
+    case EISDIR:
+        return "it is a folder, not a file";
+    case ENOTDIR:
+        return "a part of its path is not a folder";
+    case ELOOP:
+        return "its path has too many symbolic links (a loop?)";
+    case ENAMETOOLONG:
+        return "its path is too long";
+    case EIO:
+        return "the disk reported an input/output error";
+    default:
+        return std::string("it cannot be read (") + std::strerror(error) + ")";
+    }
+}
+
+std::string typeProblem(const struct stat& st) {
+    if (S_ISDIR(st.st_mode))
+        return "it is a folder, not a file";
+    if (!S_ISREG(st.st_mode))
+        return "it is not an ordinary file (a device, pipe or socket)";
+    return {};
+}
+
+// Opens without following into a pipe's or device's wait; the caller checks the type.
+int openForReading(const std::string& path, std::string& problem, bool& missing) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        problem = errnoProblem(errno);
+    }
+    return fd;
+}
+
+} // namespace
+
+std::string DescribeByteCount(uint64_t bytes) {
+    char text[48];
+    if (bytes >= (uint64_t(1) << 20))
+        std::snprintf(text, sizeof text, "%.1f MB", double(bytes) / double(1 << 20));
+    else if (bytes >= 1024)
+        std::snprintf(text, sizeof text, "%llu KB", static_cast<unsigned long long>(bytes / 1024));
+    else
+        std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
+    return text;
+}
+
+std::string FileOpenProblem(const std::string& path) {
+    std::string problem;
+    bool missing = false;
+    const TFd fd(openForReading(path, problem, missing));
+    if (fd.get() < 0)
+        return problem;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        return errnoProblem(errno);
+    return typeProblem(st);
+}
+
+TFileRead ReadWholeFile(const std::string& path, uint64_t maxBytes) {
+    TFileRead result;
+    const TFd fd(openForReading(path, result.problem, result.missing));
+    if (fd.get() < 0)
+        return result;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        result.problem = errnoProblem(errno);
+        return result;
+    }
+    if (result.problem = typeProblem(st); !result.problem.empty())
+        return result;
+    const auto size = static_cast<uint64_t>(st.st_size);
+    if (size > maxBytes) {
+        result.problem = "it is " + DescribeByteCount(size) + ", more than the " +
+                         DescribeByteCount(maxBytes) + " such a file can be";
+        return result;
+    }
+    // The size may change under us: read to the end, but never past the limit.
+    result.bytes.resize(static_cast<size_t>(size));
+    size_t filled = 0;
+    for (;;) {
+        if (filled == result.bytes.size()) {
+            if (result.bytes.size() > maxBytes)
+                break;
+            const uint64_t grown = std::min<uint64_t>(maxBytes + 1, filled + 65536);
+            result.bytes.resize(static_cast<size_t>(grown));
+        }
+        const ssize_t got =
+            ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            result.problem = errnoProblem(errno);
+            result.bytes.clear();
+            return result;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    result.bytes.resize(filled);
+    if (filled > maxBytes) {
+        result.problem =
+            "it is larger than the " + DescribeByteCount(maxBytes) + " such a file can be";
+        result.bytes.clear();
+    } else if (filled == 0) {
+        result.problem = "it is empty";
+    }
+    return result;
+}
+
+} // namespace zonara::platform
