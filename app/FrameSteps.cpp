@@ -31,6 +31,8 @@ namespace {
 // GUI application exists by then).
 class TSaverPanels {
 public:
+    explicit TSaverPanels(std::function<double()> localClock)
+        : m_localClock(std::move(localClock)) {}
     TFramePanels& panels() {
         prepare();
         return *m_panels;
@@ -39,7 +41,13 @@ public:
         prepare();
         return m_area;
     }
-    static TPanelTime now() { return ComputerTimeAt(UtcNow()); }
+    // The zone's offset comes from the system zone at the instant.
+    TPanelTime now() const {
+        TPanelTime t = ComputerTimeAt(UtcNow());
+        if (m_localClock)
+            t.local = m_localClock();
+        return t;
+    }
 
 private:
     void prepare() {
@@ -50,6 +58,7 @@ private:
         m_panels = std::make_unique<TFramePanels>(ScreenPpi(), GetCommonDataPath(),
                                                   NetIsPublicHolidayByCounty);
     }
+    std::function<double()> m_localClock;
     std::unique_ptr<TMonitorLayout> m_layout;
     TPlacementArea m_area;
     std::unique_ptr<TFramePanels> m_panels;
@@ -61,21 +70,21 @@ TClockPlacement ToPlacement(const TClockRects& rects) {
 
 } // namespace
 
-TFrameSteps TFrameSteps::Standard() {
+TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
     TFrameSteps steps;
-    auto saver = std::make_shared<TSaverPanels>();
+    auto saver = std::make_shared<TSaverPanels>(std::move(localClock));
     steps.drawCalendar = [saver](TFrameContext& c) {
-        saver->panels().drawCalendar(c.window, c.settings, TSaverPanels::now(), saver->area());
+        saver->panels().drawCalendar(c.window, c.settings, saver->now(), saver->area());
     };
     steps.updateWeather = [](const TSettings& settings) {
         UpdateWeather(settings);
     };
     steps.drawMoonSunInfo = [saver](TFrameContext& c) {
-        saver->panels().drawSunMoon(c.window, c.settings, TSaverPanels::now(), saver->area());
+        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area());
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(
-            c.window, c.settings, placement, TSaverPanels::now().local, saver->area()));
+            c.window, c.settings, placement, saver->now().local, saver->area()));
     };
     steps.imageClock = [saver](TFrameContext& c, const TImageClockStyle& style, bool placement) {
         TImageClockParams params = ImageClockParams(c.settings.FClockStyle);
@@ -84,7 +93,7 @@ TFrameSteps TFrameSteps::Standard() {
         params.handReduction = style.handReduction;
         params.secondHandColor = style.secondHandColor;
         return ToPlacement(saver->panels().clockPanel().PlaceImageClock(
-            c.window, c.background, c.settings, params, placement, TSaverPanels::now().local,
+            c.window, c.background, c.settings, params, placement, saver->now().local,
             saver->area()));
     };
     return steps;

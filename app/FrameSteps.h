@@ -49,8 +49,9 @@ struct TFrameSteps {
         imageClock;
 
     // The routines of the saver: calendar, sun and moon, both clocks and the weather update
-    // (the weather panel joins when it is written).
-    static TFrameSteps Standard();
+    // (the weather panel joins when it is written). The panels read the computer's local
+    // time from localClock (date-time value; default: the system clock in the system zone).
+    static TFrameSteps Standard(std::function<double()> localClock = {});
 };
 
 } // namespace zonara

@@ -242,6 +242,44 @@ TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
     });
 }
 
+TEST_F(SaverTest, TheSaversOwnPanelsDrawAndTheSilverClockTicks) {
+    adjustSettings = [](TSettings& s) {
+        s.FDrawClock = true;
+        s.FClockStyle = 1;
+        s.FClockScaleFactor = 0.5;
+        s.FClockPos = 3;
+        s.FDrawCalendar = true;
+        s.FCalSide = 0;
+        s.FCalMonths = 0;
+        s.FCalScaleFactor = 0.5;
+        s.FCalHolidaysCountry = "";
+    };
+    clock.now = LocalAt(10, 15, 30);
+    steps = TFrameSteps::Standard(clock.reader());
+    run({"/s"}, [&](TMainForm& form) {
+        ASSERT_TRUE(FirstFrameDone(form));
+        ASSERT_TRUE(messages.empty()) << messages.front();
+        // 260 x 260 at half size, 5 pixels in from the bottom-right corner of 320 x 200.
+        const TRect r = form.clockPlacement().screen;
+        EXPECT_EQ(r, (TRect{185, 65, 315, 195}));
+        EXPECT_EQ(form.clockBackground().width(), 130);
+        EXPECT_TRUE(form.secondHandlerInstalled());
+        EXPECT_GT(LitShare(form.windowBitmap(), {5, 5, 60, 40}), 0.3) << "the calendar";
+
+        const TBitmap32 before = form.windowBitmap();
+        TickAt(form, clock, LocalAt(10, 15, 45));
+        int inside = 0, outside = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                const bool in = x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                (in ? inside : outside) += before.pixel(x, y) != form.windowBitmap().pixel(x, y);
+            }
+        EXPECT_EQ(outside, 0);
+        EXPECT_GT(inside, 10) << "the second hand moved from 30 to 45";
+        EXPECT_EQ(form.presentedRectsForTesting().back(), QRect(185, 65, 130, 130));
+    });
+}
+
 TEST_F(SaverTest, WithoutAClockThereIsNoBackgroundAndNoSecondHandler) {
     adjustSettings = [](TSettings& s) {
         s.FDrawClock = false;

@@ -45,6 +45,13 @@ struct TArea {
     }
 };
 
+int CountNot(const TBitmap32& b, TColor32 color) {
+    int n = 0;
+    for (TColor32 p : b.pixels())
+        n += p != color;
+    return n;
+}
+
 TEST(PngHeaderSize, ReadsTheLowHalvesOfTheHeaderAndRejectsOtherData) {
     EXPECT_EQ(PngHeaderSize(std::string("LHCLOCKS")), (TPngSize{260, 260}));
     EXPECT_EQ(PngHeaderSize(std::string("LHCLOCKB")), (TPngSize{263, 263}));
@@ -196,6 +203,21 @@ TEST(ImageClock, EachSecondRedrawsOnlyTheClockFromTheSavedBackground) {
     EXPECT_TRUE(std::equal(first.pixels().begin(), first.pixels().end(), window.pixels().begin()));
     for (TColor32 p : window.pixels())
         ASSERT_EQ(AlphaOf(p), 255);
+}
+
+TEST(ImageClock, FlipStylesDrawNothing) {
+    const TArea area{{{640, 360}}};
+    for (int style = 4; style <= 7; ++style) {
+        SCOPED_TRACE(style);
+        TSettings s = ClockSettings();
+        s.FClockStyle = style;
+        TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
+        TBitmap32 window(640, 360, 0xFF336699);
+        panels.composeOverMap(window, s, {0, At(2026, 6, 21, 10, 8, 37), 0}, area.area());
+        panels.redrawClock(window, s, {0, At(2026, 6, 21, 10, 8, 38), 0}, area.area());
+        EXPECT_EQ(CountNot(window, 0xFF336699), 0);
+        EXPECT_EQ(panels.clockPanel().rects().screen.width(), 0);
+    }
 }
 
 TEST(ClockPanel, TwelveAndTwentyFourHourTimes) {
