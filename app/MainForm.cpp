@@ -565,7 +565,9 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 
 void TMainForm::ReportFrameError(const std::string& text) {
     std::fprintf(stderr, "zonarascr: %s\n", text.c_str());
-    if (!m_reportedErrors.insert(text).second)
+    // Under XScreenSaver nobody could answer a message: its window and grab are on top, and
+    // it keeps the hack's error output.
+    if (!m_reportedErrors.insert(text).second || m_hostCanvas)
         return;
     // The input grab would keep the message from being answered.
     const bool grabbed = endsOnInput() && isVisible();
