@@ -606,7 +606,9 @@ void TMainForm::paintEvent(QPaintEvent* event) {
 }
 
 void TMainForm::ReportFrameError(const std::string& text, platform::MessageKind kind) {
-    if (!m_reportedErrors.insert(text).second) {
+    // Under XScreenSaver nobody could answer a message: its window and grab are on top, and
+    // it keeps the hack's error output.
+    if (!m_reportedErrors.insert(text).second || m_hostCanvas) {
         std::fprintf(stderr, "zonarascr: %s\n", text.c_str());
         return;
     }

@@ -17,8 +17,11 @@ constexpr char kStop = 'q';
 
 // A signal handler reaches the watcher only through a descriptor it can write to.
 std::atomic<int> signalPipe{-1};
+std::atomic<bool> endAtOnce{false};
 
 extern "C" void onTerminationSignal(int) {
+    if (endAtOnce.load())
+        ::_exit(0);
     const int saved = errno;
     const int fd = signalPipe.load();
     if (fd >= 0) {
@@ -56,7 +59,8 @@ char readByte(int fd, int timeoutMs) {
 
 } // namespace
 
-TTerminationSignal::TTerminationSignal(std::chrono::milliseconds grace) {
+TTerminationSignal::TTerminationSignal(TEnding ending, std::chrono::milliseconds grace) {
+    endAtOnce.store(ending == TEnding::AtOnce);
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
@@ -74,6 +78,7 @@ TTerminationSignal::~TTerminationSignal() {
         return;
     setHandler(SIG_DFL);
     signalPipe.store(-1);
+    endAtOnce.store(false);
     const char byte = kStop;
     [[maybe_unused]] const ssize_t written = ::write(m_writeFd, &byte, 1);
     m_watcher.join();

@@ -138,7 +138,10 @@ int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
     try {
         if (SaverMode == smConfigure)
             return RunPreferences(hooks);
-        const TTerminationSignal termination(kTerminationGrace);
+        const TTerminationSignal termination(command.xscreensaver
+                                                 ? TTerminationSignal::TEnding::AtOnce
+                                                 : TTerminationSignal::TEnding::InOrder,
+                                             kTerminationGrace);
         return RunSaver(hooks, command.xscreensaver);
     } catch (const std::exception& e) {
         platform::showMessage(platform::MessageKind::Error, e.what());

@@ -141,8 +141,9 @@ TEST_F(ProgramTest, WhileARunIsActiveEveryOtherStartEndsSilently) {
         EXPECT_EQ(readText(out("second.txt")), "");
     }
     EXPECT_FALSE(saver.wait(0ms)) << "the first copy kept running";
+    // SIGTERM ends a full-screen run in order, as a successful run.
     saver.terminate();
-    EXPECT_TRUE(saver.wait(10s));
+    EXPECT_EQ(saver.wait(10s), std::optional<int>(0)) << readText(out("saver.txt"));
 }
 
 TEST_F(ProgramTest, PreviewWithoutAWindowEndsAtOnce) {
@@ -441,11 +442,7 @@ protected:
 
 TEST_F(XScreenSaverHostTest, LargeWindowGetsTheWholeFrameAndSigtermEndsItAtOnce) {
     const xcb_window_t window = createWindow(800, 600);
-    auto env = hostedEnv(window);
-    // The leak check that an instrumented build runs at exit takes over a second; the other
-    // hosted tests keep it.
-    env["ASAN_OPTIONS"] = "detect_leaks=0:abort_on_error=1";
-    TChild hack({"--root"}, env, out("hack.txt"));
+    TChild hack({"--root"}, hostedEnv(window), out("hack.txt"));
     const auto [likeRun, likePreview] = compareWithReferences(window, 800, 600);
     // Time panels, sun and moon as in the full frame; the preview form has none of them.
     EXPECT_GT(likeRun, 0.97) << readText(out("hack.txt"));
