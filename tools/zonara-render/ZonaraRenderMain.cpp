@@ -1,5 +1,7 @@
 // zonara-render: composes the saver's map layer (day and night maps, clouds, shading, lines,
-// sun, moon, time panels) for the user's settings and writes it as PNG or BMP.
+// sun, moon, time panels) and the weather panel for the user's settings and writes it as PNG
+// or BMP. The weather comes from the caches in the data folder as they are: nothing is
+// downloaded, and without a cache the panel shows its no-data box.
 #include "astro/Sun.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
@@ -11,6 +13,8 @@
 #include "settings/ZRSettings.h"
 #include "tools/zonara-render/RenderOptions.h"
 #include "tools/zonara-render/SettingsSnapshot.h"
+#include "weather/WeatherPanel.h"
+#include "weather/WeatherProviders.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +23,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -61,6 +66,21 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
     return TMonitorLayout::SideBySide(o.monitors);
 }
 
+// The weather panel from the cached documents; forecast days count from the frame's instant.
+void DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout, const TSettings& settings,
+                          double utc) {
+    std::unique_ptr<ScopedUtcNowOverride> at;
+    if (utc != 0.0)
+        at = std::make_unique<ScopedUtcNowOverride>(utc);
+    SelectWeatherCache(settings);
+    TWeatherDownloads offline(TWeatherDownloads::Mode::Offline);
+    TWeatherPanel panel(GetCommonDataPath(), ScreenPpi(), [](const std::string& text) {
+        std::fprintf(stderr, "zonara-render: %s\n", text.c_str());
+    });
+    PaintWeatherPanel(panel, frame, settings, layout.placementArea(),
+                      [&] { return UpdateWeather(settings, &offline); });
+}
+
 int Render(const cli::TRenderOptions& o) {
     const TMonitorLayout layout = LayoutOf(o);
     const TSettings settings =
@@ -84,6 +104,8 @@ int Render(const cli::TRenderOptions& o) {
                      "frame does not have; the map layer stays black\n",
                      settings.FMapOneMonitorIdx + 1);
     DrawMapLayer(frame, layout, map, o.preview, settings, utc, ScreenPpi(), &panels);
+    if (!o.preview && settings.FDrawWeather)
+        DrawWeatherFromCache(frame, layout, settings, o.at.has_value() ? utc : 0.0);
 
     const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)
                                                   : frame.image()
