@@ -97,7 +97,7 @@ void TCloudImageDownload::show(const std::string& text, bool error) {
         return;
     }
     try {
-        platform::showMessage(platform::MessageRequest{
+        platform::showNotice(platform::MessageRequest{
             error ? platform::MessageKind::Error : platform::MessageKind::Information, text,
             kCloudUpdateCaption, platform::MessageButtons::Ok, std::chrono::milliseconds(4000)});
     } catch (...) {

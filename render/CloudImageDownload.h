@@ -62,7 +62,7 @@ class TCloudImageDownload {
 public:
     using TNotice = std::function<void(const std::string& text, bool error)>;
 
-    // notice shows a notice; by default a message box that closes itself after 4 s.
+    // notice shows a notice; by default a box that closes itself after 4 s and never waits.
     explicit TCloudImageDownload(TNotice notice = {});
 
     // RefreshCloudImage for the map: commits a finished download, then starts one when the

@@ -683,7 +683,8 @@ void ShowWeatherPopup(const std::string& caption, const std::string& text, TWeat
                              : icon == TWeatherPopupIcon::Warning ? MessageKind::Warning
                                                                   : MessageKind::Information;
     try {
-        platform::showMessage(platform::MessageRequest{
+        // A notice never holds up the frames nor the input that ends the saver.
+        platform::showNotice(platform::MessageRequest{
             kind, text, caption, platform::MessageButtons::Ok, std::chrono::milliseconds(4000)});
     } catch (...) {
     }

@@ -123,7 +123,7 @@ struct TWeatherRequest {
 TWeatherRequest WeatherRequestUrls(const TSettings& settings);
 
 enum class TWeatherPopupIcon { Error, Warning, Information };
-// A notice that closes itself after 4 s.
+// A notice that closes itself after 4 s; the caller does not wait for it.
 void ShowWeatherPopup(const std::string& caption, const std::string& text, TWeatherPopupIcon icon);
 
 // A short text reply (HTTP error statuses return their body too). Throws std::runtime_error

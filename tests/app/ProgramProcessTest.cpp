@@ -299,7 +299,7 @@ bool IsViewable(xcb_connection_t* conn, xcb_window_t window) {
 }
 
 // Weather and cloud servers that take the requests and never answer: the saver draws from
-// its caches, and a key still ends full-screen mode at once.
+// its caches, and a key still ends full-screen mode at once, also while a notice is shown.
 TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
     test::HttpTestServer silent([](const test::HttpTestRequest&) {
         test::HttpTestReply reply;
@@ -310,6 +310,7 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
         auto key = platform::RegKey::create(platform::RegRoot::CurrentUser, kServiceSettingsKey);
         ASSERT_TRUE(key && key->writeString(std::string(kTomorrowIoUrlSetting), silent.url("")) &&
                     key->writeString(std::string(kCloudImageUrlSetting), silent.url("")) &&
+                    key->writeString(std::string(kCloudImageTimeoutSetting), "300") &&
                     key->flush());
         TSettingsEnvironment machine;
         machine.monitorCount = [] {
@@ -347,6 +348,9 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
         std::this_thread::sleep_for(50ms);
     ASSERT_GT(litShare(window, 640, 400).first, 0.5) << readText(out("saver.txt"));
     ASSERT_GE(silent.requests().size(), 2u);
+    // By now the cloud download has timed out and its error notice is up; the weather
+    // download still waits for its answer.
+    std::this_thread::sleep_for(1500ms);
 
     xcb_key_press_event_t press{};
     press.response_type = XCB_KEY_PRESS;

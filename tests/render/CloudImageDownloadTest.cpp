@@ -44,6 +44,14 @@ void SetAgeHours(const std::string& path, double hours) {
     fs::last_write_time(path, when);
 }
 
+test::HttpTestReply Reply(int status, std::string body, std::string contentType) {
+    test::HttpTestReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    reply.contentType = std::move(contentType);
+    return reply;
+}
+
 struct TNotice {
     std::string text;
     bool error;
@@ -97,7 +105,7 @@ protected:
     void waitForDownload() { ASSERT_TRUE(m_clouds->waitIdleForTesting(10s)); }
     size_t requests() const { return m_server.requests().size(); }
 
-    test::HttpTestReply m_reply{200, "", "image/jpeg"};
+    test::HttpTestReply m_reply = Reply(200, "", "image/jpeg");
     test::HttpTestServer m_server{[this](const test::HttpTestRequest&) { return m_reply; }};
     std::vector<TNotice> m_notices;
     std::unique_ptr<TCloudImageDownload> m_clouds = std::make_unique<TCloudImageDownload>(
@@ -149,7 +157,7 @@ TEST_F(CloudRefresh, ReplacementRebuildsTheCloudLayers) {
 }
 
 TEST_F(CloudRefresh, HtmlReplyWithoutAnImageDrawsNoCloudsAndTriesAgainNextTime) {
-    m_reply = {200, "<html><body>Not here</body></html>", "text/html"};
+    m_reply = Reply(200, "<html><body>Not here</body></html>", "text/html");
     loadMap();
     for (int minute = 1; minute <= 3; ++minute) {
         compose();
@@ -191,8 +199,9 @@ TEST_F(CloudRefresh, UpdateAlertOffShowsOnlyErrors) {
             [this](const std::string& text, bool error) { m_notices.push_back({text, error}); });
         m_notices.clear();
         fs::remove(cloudsPath());
-        m_reply = {row.status, row.status == 200 ? JpegBytes(40, 20, qRgb(200, 200, 200)) : "gone",
-                   row.status == 200 ? "image/jpeg" : "text/plain"};
+        m_reply = Reply(row.status,
+                        row.status == 200 ? JpegBytes(40, 20, qRgb(200, 200, 200)) : "gone",
+                        row.status == 200 ? "image/jpeg" : "text/plain");
         m_settings.FWeatherPopupUpdateAlert = row.alert;
         loadMap();
         compose();

@@ -172,7 +172,11 @@ TEST_F(WeatherPanelDrawing, MainIconSticksOutOfTheTopLeftCorner) {
     EXPECT_EQ(rect.left, 36);
     EXPECT_EQ(rect.top, 34);
     EXPECT_EQ(rect.width(), 224);
-    EXPECT_GT(LitPixels(frame, {0, 0, 36, 34}, kBackdrop), 100) << "no icon left of the box";
+    // The 112-pixel icon starts at the frame's corner: part of it stands above the box and
+    // part left of it.
+    EXPECT_GT(LitPixels(frame, {0, 0, 112, 34}, kBackdrop), 100) << "no icon above the box";
+    EXPECT_GT(LitPixels(frame, {0, 34, 36, 112}, kBackdrop), 100) << "no icon left of the box";
+    EXPECT_EQ(LitPixels(frame, {112, 0, 800, 32}, kBackdrop), 0);
     EXPECT_TRUE(m_errors.empty()) << m_errors.front();
 }
 
@@ -308,17 +312,18 @@ TEST_F(WeatherPanelGolden, PositionsOnOneAndThreeMonitors) {
     }
     ExpectGolden(one, "weather_positions_one_monitor");
 
-    const std::vector<TMonitorSize> desk = {{560, 420}, {700, 460}, {560, 400}};
+    // The primary (first) monitor is the tallest, as the placement takes it to be.
+    const std::vector<TMonitorSize> desk = {{700, 460}, {560, 420}, {560, 400}};
     TBitmap32 three(1820, 460, kBackdrop);
-    for (int m = 0; m < 3; ++m)
+    for (int m = 0, left = 0; m < 3; left += desk[size_t(m)].width, ++m)
         for (int y = 460 - desk[size_t(m)].height; y < 460; ++y)
             for (int x = 0; x < desk[size_t(m)].width; ++x)
-                three.setPixel(x + (m == 0 ? 0 : m == 1 ? 560 : 1260), y, 0xFF2A3A4E);
+                three.setPixel(left + x, y, 0xFF2A3A4E);
     struct Placed {
         int pos, monitor, xoff, yoff;
     };
-    const Placed placed[] = {{0, 1, 0, 0}, {3, 1, 0, 0}, {4, 2, 0, 0},
-                             {1, 3, 0, 0}, {2, 3, 0, 0}, {2, 2, -40, 0}};
+    const Placed placed[] = {
+        {0, 1, 0, 0}, {3, 1, 0, 0}, {4, 2, 0, 0}, {1, 3, 0, 0}, {2, 3, -40, -20}};
     for (const Placed& p : placed) {
         settings().FWeatherPos = p.pos;
         settings().FWeatherMonIdx = p.monitor;

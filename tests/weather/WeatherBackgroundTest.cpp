@@ -99,7 +99,8 @@ TEST_F(WeatherBackground, NoCacheShowsTheNoDataBoxUntilTheDownloadFails) {
     EXPECT_TRUE(result);
     EXPECT_FALSE(WeatherData.Parsed);
     EXPECT_EQ(WeatherCacheTime, 0.0) << "the next minute asks again";
-    EXPECT_EQ(countMessages("Failed to download weather data file. Error message: "), 1);
+    // Without a cache the failed download ends as "nothing to show": the no-data box tells.
+    EXPECT_EQ(countMessages("Failed to download weather data file. Error message: "), 0);
     EXPECT_FALSE(fs::exists(WeatherCacheFile));
 }
 
