@@ -2,15 +2,39 @@
 
 #include "app/MonitorTable.h"
 #include "astro/Sun.h"
+#include "render/CloudImageDownload.h"
 #include "render/DpiScale.h"
 #include "render/FramePanels.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
+#include "weather/WeatherPanel.h"
 #include "weather/WeatherProviders.h"
 
 #include <memory>
 
 namespace zonara {
+
+namespace {
+
+// What the weather and cloud steps keep from frame to frame.
+struct TDownloadSteps {
+    TWeatherDownloads weather{TWeatherDownloads::Mode::Background};
+    TCloudImageDownload clouds;
+    std::unique_ptr<TWeatherPanel> panel; // made at the first draw, when the GUI exists
+    std::function<void(const std::string&)> reportError; // the current frame's
+
+    TWeatherPanel& weatherPanel() {
+        if (!panel)
+            panel = std::make_unique<TWeatherPanel>(
+                GetCommonDataPath(), ScreenPpi(), [this](const std::string& text) {
+                    if (reportError)
+                        reportError(text);
+                });
+        return *panel;
+    }
+};
+
+} // namespace
 
 std::optional<TImageClockStyle> ImageClockStyle(int clockStyle) {
     switch (clockStyle) {
@@ -73,14 +97,35 @@ TClockPlacement ToPlacement(const TClockRects& rects) {
 TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
     TFrameSteps steps;
     auto saver = std::make_shared<TSaverPanels>(std::move(localClock));
+    const auto state = std::make_shared<TDownloadSteps>();
     steps.drawCalendar = [saver](TFrameContext& c) {
         saver->panels().drawCalendar(c.window, c.settings, saver->now(), saver->area());
     };
-    steps.updateWeather = [](const TSettings& settings) {
-        UpdateWeather(settings);
+    steps.updateWeather = [state](const TSettings& settings) {
+        UpdateWeather(settings, &state->weather);
     };
-    steps.drawMoonSunInfo = [saver](TFrameContext& c) {
-        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area());
+    steps.drawWeather = [state](TFrameContext& context) {
+        state->reportError = context.reportError;
+        PaintWeatherPanel(state->weatherPanel(), context.window, context.settings,
+                          context.placement,
+                          [&] { return UpdateWeather(context.settings, &state->weather); });
+    };
+    steps.weatherPanelRect = [state] {
+        return state->panel ? state->panel->lastRect() : TRect{};
+    };
+    steps.refreshClouds = [state](TWorldMap& map, const TSettings& settings) {
+        state->clouds.RefreshCloudImage(settings, map);
+    };
+    steps.downloadFinished = [state] {
+        return state->weather.finished() || state->clouds.finished();
+    };
+    steps.drawMoonSunInfo = [saver, state](TFrameContext& c) {
+        // The weather panel of this frame, when it was drawn, sets the panel's least width.
+        std::optional<TRect> weatherRect;
+        if (c.settings.FDrawWeather && state->panel && state->panel->lastRect().width() > 0)
+            weatherRect = state->panel->lastRect();
+        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area(),
+                                    weatherRect);
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(

@@ -4,18 +4,31 @@
 // may throw: the frame then ends, is reported, and the next minute composes again.
 
 #include "render/Bitmap32.h"
+#include "render/PanelPlacement.h"
+#include "render/WorldMap.h"
 #include "settings/ZRSettings.h"
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace zonara {
 
 // The bitmaps and settings a step draws with.
 struct TFrameContext {
+    TFrameContext(TBitmap32& window_, TBitmap32& background_, const TSettings& settings_,
+                  TPlacementArea placement_ = {},
+                  std::function<void(const std::string&)> reportError_ = {})
+        : window(window_), background(background_), settings(settings_), placement(placement_),
+          reportError(std::move(reportError_)) {}
+
     TBitmap32& window;     // WBitmap: the whole window's picture
     TBitmap32& background; // SBitmap: the clean background under the clock (may be empty)
     const TSettings& settings;
+    // The monitors the panels are placed on (valid during the step).
+    TPlacementArea placement;
+    // Shows an error of a step that drew on regardless (once per distinct text).
+    std::function<void(const std::string& text)> reportError;
 };
 
 // Where the clock stands: its rectangle on the window and its rectangle inside SBitmap.
@@ -48,9 +61,18 @@ struct TFrameSteps {
     std::function<TClockPlacement(TFrameContext&, const TImageClockStyle&, bool placement)>
         imageClock;
 
-    // The routines of the saver: calendar, sun and moon, both clocks and the weather update
-    // (the weather panel joins when it is written). The panels read the computer's local
-    // time from localClock (date-time value; default: the system clock in the system zone).
+    // The map composition's cloud image refresh (never in preview).
+    TWorldMap::TCloudRefresh refreshClouds;
+    // True once a download running beside the frames has ended; the window then composes a
+    // frame at once so that the new cache shows.
+    std::function<bool()> downloadFinished;
+    // The weather panel's rectangle in the latest frame; empty when it was not drawn.
+    std::function<TRect()> weatherPanelRect;
+
+    // The routines of the saver: calendar, weather panel and update, sun and moon, both clocks
+    // and the cloud refresh; downloads run beside the frames, never inside one. The panels
+    // read the computer's local time from localClock (date-time value; default: the system
+    // clock in the system zone).
     static TFrameSteps Standard(std::function<double()> localClock = {});
 };
 

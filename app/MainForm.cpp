@@ -40,6 +40,7 @@ constexpr uint16_t kRunningInterval = 1000; // ms
 constexpr int kHintDelayMs = 1000;
 constexpr int kHintShowMs = 10000;
 constexpr int kPreviewPollMs = 100;
+constexpr int kDownloadPollMs = 200;
 constexpr int kMouseMoveThreshold = 3; // pixels on each axis
 constexpr size_t kPresentedKept = 16;
 
@@ -168,6 +169,7 @@ void TMainForm::CreateForm() {
     ReadDesktopEditionSwitches(editionInstalled, share);
     BuildMonitorTable();
     m_monitorLayout = std::make_unique<TMonitorLayout>(MonitorLayoutOf(SystemMonitors()));
+    m_map.setCloudRefresh(m_options.steps.refreshClouds);
     m_settings = std::make_unique<TSettings>(editionInstalled && share, m_options.environment);
     if (m_options.adjustSettingsForTesting)
         m_options.adjustSettingsForTesting(*m_settings);
@@ -428,6 +430,7 @@ void TMainForm::WMMessage() {
     }
     if (!FInitDone) {
         FInitDone = true;
+        StartDownloadPoll();
         try {
             m_mainTimer->SetEnabled(true);
         } catch (const std::exception& e) {
@@ -460,6 +463,24 @@ void TMainForm::MainTimerTimer() {
         }
     }
     m_mainTimer->SetEnabled(true);
+}
+
+void TMainForm::StartDownloadPoll() {
+    if (!m_options.steps.downloadFinished)
+        return;
+    // Downloads run beside the frames; once one has ended, one frame shows what it brought.
+    m_downloadPoll = new QTimer(this);
+    m_downloadPoll->setInterval(kDownloadPollMs);
+    connect(m_downloadPoll, &QTimer::timeout, this, [this] {
+        const bool finished = m_options.steps.downloadFinished();
+        if (finished && !m_composedForDownload && FHasPainted && !FIsDrawing && isVisible()) {
+            m_composedForDownload = true;
+            RenderFrame();
+        } else if (!finished) {
+            m_composedForDownload = false;
+        }
+    });
+    m_downloadPoll->start();
 }
 
 void TMainForm::MainTimerMinute(uint16_t /*minute*/) {
@@ -504,7 +525,8 @@ bool TMainForm::RenderFrame() {
                 SBitmap.clear(0xFF000000);
             DrawMapLayer();
 
-            TFrameContext context{WBitmap, SBitmap, s};
+            TFrameContext context{WBitmap, SBitmap, s, m_monitorLayout->placementArea(),
+                                  [this](const std::string& text) { ReportFrameError(text); }};
             if (s.FDrawCalendar && m_options.steps.drawCalendar)
                 m_options.steps.drawCalendar(context);
             RunWeatherStep(context);

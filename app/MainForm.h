@@ -12,6 +12,10 @@
 // Input ends the run and snapshot modes (a key, a button, or the pointer moving at least
 // 3 pixels on both axes from where it was first seen); the windowed mode ends only through
 // its popup menu "Exit" or an ordinary close.
+//
+// No frame waits for the network: the weather and cloud downloads run beside the frames
+// (TFrameSteps), each frame shows the caches as they are, and a download that has ended
+// brings one extra frame at once.
 
 #include "app/FrameSteps.h"
 #include "app/KWTimer.h"
@@ -138,6 +142,7 @@ private:
                           platform::MessageKind kind = platform::MessageKind::Error);
     void ReportMapNotices();
     void EndWithError(const std::string& text);
+    void StartDownloadPoll();
     void ShowCursorOnce();
     void HideCursorOnce();
     void EndApplication();
@@ -172,6 +177,8 @@ private:
     QMenu* m_popupMenu = nullptr; // owned by the window
     QTimer* m_hintTimer = nullptr;
     QTimer* m_previewPoll = nullptr;
+    QTimer* m_downloadPoll = nullptr;
+    bool m_composedForDownload = false; // the frame for the latest ended download is drawn
     bool m_hintShown = false;
     bool m_cursorHidden = false;
     bool m_terminated = false;

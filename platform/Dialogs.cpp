@@ -172,6 +172,35 @@ MessageResult showMessage(const MessageRequest& request) {
     }
 }
 
+void showNotice(const MessageRequest& request) {
+    MessageRequest shown = request;
+    if (shown.caption.empty())
+        shown.caption = standardCaption(shown.kind);
+    try {
+        if (const MessageSink& sink = installedSink()) {
+            sink(shown);
+            return;
+        }
+        if (!guiAvailable()) {
+            printToStderr(shown);
+            return;
+        }
+        // Over a full-screen window, without taking input from it, and gone by itself.
+        auto* box = new QMessageBox(iconOf(shown.kind), QString::fromStdString(shown.caption),
+                                    QString::fromStdString(shown.text), QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setAttribute(Qt::WA_ShowWithoutActivating);
+        box->setModal(false);
+        box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint |
+                            Qt::WindowDoesNotAcceptFocus);
+        box->show();
+        if (shown.timeout.count() > 0)
+            QTimer::singleShot(shown.timeout, box, &QWidget::close);
+    } catch (...) {
+        // A notice must never take its caller down with it.
+    }
+}
+
 ScopedMessageSinkForTesting::ScopedMessageSinkForTesting(MessageSink sink)
     : m_previous(std::exchange(installedSink(), std::move(sink))) {}
 

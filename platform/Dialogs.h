@@ -42,6 +42,11 @@ struct MessagePolicy {
 void setMessagePolicy(const MessagePolicy& policy);
 MessagePolicy messagePolicy();
 
+// Shows a message without waiting for it (a notice): the caller goes on, input still reaches
+// the other windows, and the box closes itself after the request's time-out. The test sink
+// receives it like any message; without a GUI it goes to stderr.
+void showNotice(const MessageRequest& request);
+
 // The standard caption of a kind.
 std::string standardCaption(MessageKind kind);
 

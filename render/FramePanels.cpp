@@ -13,8 +13,8 @@ void TFramePanels::drawCalendar(TBitmap32& window, const TSettings& settings,
 }
 
 void TFramePanels::drawSunMoon(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
-                               const TPlacementArea& area) {
-    m_sunMoon.DrawSunMoonPanel(window, settings, time, area, WeatherPanelRect(settings));
+                               const TPlacementArea& area, std::optional<TRect> weatherRect) {
+    m_sunMoon.DrawSunMoonPanel(window, settings, time, area, weatherRect);
 }
 
 TClockRects TFramePanels::clock(TBitmap32& window, const TBitmap32& background,
@@ -30,11 +30,18 @@ TClockRects TFramePanels::clock(TBitmap32& window, const TBitmap32& background,
 }
 
 void TFramePanels::composeOverMap(TBitmap32& window, const TSettings& settings,
-                                  const TPanelTime& time, const TPlacementArea& area) {
+                                  const TPanelTime& time, const TPlacementArea& area,
+                                  const TWeatherStep& drawWeather) {
     if (settings.FDrawCalendar)
         drawCalendar(window, settings, time, area);
+    std::optional<TRect> weatherRect;
+    if (settings.FDrawWeather && drawWeather) {
+        const TRect drawn = drawWeather(window);
+        if (drawn.width() > 0 && drawn.height() > 0)
+            weatherRect = drawn;
+    }
     if (settings.FDrawMoon)
-        drawSunMoon(window, settings, time, area);
+        drawSunMoon(window, settings, time, area, weatherRect);
     if (!settings.FDrawClock)
         return;
     m_clockRects = clock(window, m_clockBackground, settings, time, area, true);

@@ -2,7 +2,8 @@
 // The panels drawn over the map, one object per saver window (or render): calendar, sun and
 // moon information and clock, with the state each keeps between frames (the clock's place
 // and its saved background, the holiday answers of the shown months, the prepared images).
-// The weather panel, drawn between the calendar and the sun and moon panel, is not here.
+// The weather panel, drawn between the calendar and the sun and moon panel, is the caller's:
+// composeOverMap calls it back and widens the sun and moon panel to the rectangle it drew.
 
 #include "render/Bitmap32.h"
 #include "render/CalendarPanel.h"
@@ -12,6 +13,8 @@
 #include "render/SunMoonPanel.h"
 #include "settings/ZRSettings.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zonara {
@@ -24,18 +27,23 @@ public:
 
     void drawCalendar(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
                       const TPlacementArea& area);
+    // weatherRect: the weather panel drawn in this frame, which the panel is never narrower
+    // than when FDrawWeather is set.
     void drawSunMoon(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
-                     const TPlacementArea& area);
+                     const TPlacementArea& area, std::optional<TRect> weatherRect = std::nullopt);
     // The clock of FClockStyle: 0 the drawn panel, 1 to 3 the image clocks, others nothing
     // (empty rectangles). With placement only measures and places.
     TClockRects clock(TBitmap32& window, const TBitmap32& background, const TSettings& settings,
                       const TPanelTime& time, const TPlacementArea& area, bool placement);
 
+    // Draws the weather panel and returns its rectangle (empty when none was drawn).
+    using TWeatherStep = std::function<TRect(TBitmap32& window)>;
     // Everything after the map layer as the saver composes a minute's frame: calendar (when
-    // FDrawCalendar), sun and moon (FDrawMoon), then the clock (FDrawClock) over the
-    // background saved from under it. Raises what the panels raise.
+    // FDrawCalendar), weather (FDrawWeather, through drawWeather), sun and moon (FDrawMoon),
+    // then the clock (FDrawClock) over the background saved from under it. Raises what the
+    // panels raise.
     void composeOverMap(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
-                        const TPlacementArea& area);
+                        const TPlacementArea& area, const TWeatherStep& drawWeather = {});
     // The per-second redraw of an image clock after composeOverMap.
     void redrawClock(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
                      const TPlacementArea& area);

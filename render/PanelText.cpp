@@ -31,6 +31,7 @@ QFont MakeQFont(const TPanelFont& font, int sizeMultiplier, int ppi) {
         std::max(1, MulDiv(font.sizePt * sizeMultiplier, ppi > 0 ? ppi : ScreenPpi(), 72)));
     f.setBold(font.bold);
     f.setItalic(font.italic);
+    f.setUnderline(font.underline);
     f.setHintingPreference(QFont::PreferNoHinting);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;

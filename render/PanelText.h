@@ -15,6 +15,7 @@ struct TPanelFont {
     int sizePt = 12;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
 };
 
 // The QFont of a panel font; sizeMultiplier scales the point size (the precise measures).

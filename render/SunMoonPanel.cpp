@@ -107,10 +107,6 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
     return t;
 }
 
-std::optional<TRect> WeatherPanelRect(const TSettings& /*settings*/) {
-    return std::nullopt;
-}
-
 void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, const TPanelTime& time,
                                      const TPlacementArea& area, std::optional<TRect> weatherRect) {
     const int margin = ScaleByDpiFactor(10, s.FCalScaleFactor, m_ppi);

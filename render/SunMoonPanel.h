@@ -28,10 +28,6 @@ struct TSunMoonTexts {
 // exactly 0 counts as no home location.
 TSunMoonTexts SunMoonTexts(const TSettings& settings, const TPanelTime& time);
 
-// The weather panel's rectangle on the window when it is drawn; the sun and moon panel is
-// never narrower. None while this build draws no weather panel.
-std::optional<TRect> WeatherPanelRect(const TSettings& settings);
-
 class TSunMoonPanel {
 public:
     // dataDir: the common data folder (ending in "/") that holds Images.Moon.

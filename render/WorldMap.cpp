@@ -256,7 +256,9 @@ void TWorldMap::note(const std::string& text) {
 }
 
 void TWorldMap::freeMapImages() {
+    TCloudRefresh refresh = std::move(m_cloudRefresh);
     *this = TWorldMap();
+    m_cloudRefresh = std::move(refresh);
 }
 
 const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool dayClouds,
@@ -455,6 +457,8 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
     const TShadowKind shadow = !s.FPaintShadow ? TShadowKind::None
                                : lights        ? TShadowKind::Lights
                                                : TShadowKind::Tint;
+    if (s.FPaintClouds && !preview && m_cloudRefresh)
+        m_cloudRefresh(*this, s);
     const TMapLayers& layers =
         mapLayers(g, s.FPaintClouds && !preview, shadow == TShadowKind::Lights, s.FPaintClouds);
     if (shadow != TShadowKind::None) {

@@ -9,6 +9,7 @@
 #include "settings/ZRSettings.h"
 
 #include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -62,6 +63,12 @@ public:
     void prepareCloudLayers();
     void freeMapImages();
     bool hasClouds() const { return !m_dayClouds.empty(); }
+    // The clouds file the layers come from ("" before loadMapImages).
+    const std::string& cloudsPath() const { return m_cloudsPath; }
+    // Runs at each composition that shows clouds, outside preview, before the layers are
+    // chosen: the cloud refresh, which may call prepareCloudLayers.
+    using TCloudRefresh = std::function<void(TWorldMap& map, const TSettings& settings)>;
+    void setCloudRefresh(TCloudRefresh refresh) { m_cloudRefresh = std::move(refresh); }
 
     // Composes the map for the UTC instant and draws it onto target. Raises
     // std::runtime_error for a map image that fails to decode; a target the map covers whole
@@ -114,6 +121,7 @@ private:
 
     std::string m_dataDir;
     std::string m_cloudsPath;
+    TCloudRefresh m_cloudRefresh;
     std::vector<uint8_t> m_dayJpeg, m_nightJpeg;
     TBitmap32 m_dayClouds, m_nightClouds;
     unsigned m_cloudsVersion = 0;

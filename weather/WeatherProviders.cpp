@@ -6,7 +6,7 @@
 #include "services/ServiceSettings.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
-#include "weather/WeatherHttp.h"
+#include "services/HttpClient.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
 #include "weather/WeatherServices.h"
@@ -152,15 +152,9 @@ HttpOptions weatherHttpOptions(const TSettings& settings) {
     options.userAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
                         "like Gecko) Chrome/86.0.4240.111 Safari/537.36";
     options.timeoutMs = WeatherHttpTimeoutMs();
-    if (settings.FUseProxy) {
-        options.proxy.kind = settings.FProxyType == 0   ? HttpProxy::Kind::Http
-                             : settings.FProxyType == 1 ? HttpProxy::Kind::Socks4
-                                                        : HttpProxy::Kind::Socks5;
-        options.proxy.server = settings.FProxyServer;
-        options.proxy.port = settings.FProxyPort;
-        options.proxy.userName = settings.FProxyUserName;
-        options.proxy.password = settings.FProxyPassword;
-    }
+    options.proxy = HttpProxyFromSettings(settings.FUseProxy, settings.FProxyType,
+                                          settings.FProxyServer, settings.FProxyPort,
+                                          settings.FProxyUserName, settings.FProxyPassword);
     return options;
 }
 
@@ -206,26 +200,50 @@ bool fallBackToCache(const TSettings& settings, bool xml, std::string& errorText
     return true;
 }
 
-// Downloads into ".part" files and commits them only when every request succeeded and each
-// document is well-formed JSON; fresh tells whether new documents were stored.
-bool fetchJson(const TSettings& settings, const std::string& url1, const std::string& url2,
-               std::string& errorText, bool& fresh) {
-    errorText.clear();
-    fresh = false;
+// JSON documents arrive in ".part" files and are committed only when every request succeeded.
+TWeatherTransfer jsonTransfer(const TSettings& settings, const std::string& url1,
+                              const std::string& url2) {
+    TWeatherTransfer transfer;
+    transfer.options = weatherHttpOptions(settings);
+    transfer.gets.emplace_back(url1, partName(WeatherCCFile));
+    if (!url2.empty())
+        transfer.gets.emplace_back(url2, partName(WeatherFCFile));
+    return transfer;
+}
+
+// The XML feed's documents arrive in N.cc / N.fc, which are removed after every attempt.
+TWeatherTransfer xmlTransfer(const TSettings& settings, const std::string& url1,
+                             const std::string& url2) {
+    TWeatherTransfer transfer;
+    transfer.options = weatherHttpOptions(settings);
+    transfer.gets.emplace_back(url1, WeatherCCFile);
+    if (!url2.empty())
+        transfer.gets.emplace_back(url2, WeatherFCFile);
+    return transfer;
+}
+
+TWeatherTransferResult runBlocking(const TWeatherTransfer& transfer) {
     WaitCursor wait;
-    const HttpOptions options = weatherHttpOptions(settings);
+    return RunWeatherTransfer(transfer);
+}
+
+// Commits the downloaded ".part" files when each is well-formed JSON; fresh tells whether
+// new documents were stored.
+bool finishJson(const TSettings& settings, const TWeatherTransferResult& transfer,
+                std::string& errorText, bool& fresh) {
+    errorText = transfer.errorText;
+    fresh = false;
+    const bool twoDocuments = transfer.documents > 1;
     const std::string ccPart = partName(WeatherCCFile);
     const std::string fcPart = partName(WeatherFCFile);
-    bool success = download(options, url1, ccPart, errorText);
-    if (success && !url2.empty())
-        success = download(options, url2, fcPart, errorText);
-    if (success && (!reindentJson(ccPart, 4) || (!url2.empty() && !reindentJson(fcPart, 4)))) {
+    bool success = transfer.succeeded;
+    if (success && (!reindentJson(ccPart, 4) || (twoDocuments && !reindentJson(fcPart, 4)))) {
         errorText = kFailedParseDownloaded;
         success = false;
     }
     if (success) {
         success = renameOver(ccPart, WeatherCCFile) &&
-                  (url2.empty() || renameOver(fcPart, WeatherFCFile)) &&
+                  (!twoDocuments || renameOver(fcPart, WeatherFCFile)) &&
                   copyAtomically(WeatherCCFile, WeatherCacheFile);
         if (!success)
             errorText = kFailedParseDownloaded;
@@ -242,15 +260,11 @@ bool fetchJson(const TSettings& settings, const std::string& url1, const std::st
     return fallBackToCache(settings, false, errorText);
 }
 
-bool fetchXml(const TSettings& settings, const std::string& url1, const std::string& url2,
-              std::string& errorText, bool& fresh) {
-    errorText.clear();
+bool finishXml(const TSettings& settings, const TWeatherTransferResult& transfer,
+               std::string& errorText, bool& fresh) {
+    errorText = transfer.errorText;
     fresh = false;
-    WaitCursor wait;
-    const HttpOptions options = weatherHttpOptions(settings);
-    bool success = download(options, url1, WeatherCCFile, errorText);
-    if (success && !url2.empty())
-        success = download(options, url2, WeatherFCFile, errorText);
+    bool success = transfer.succeeded;
     if (success) {
         NetFormatXml(WeatherCCFile);
         std::string text;
@@ -296,6 +310,33 @@ bool fetchXml(const TSettings& settings, const std::string& url1, const std::str
     return fallBackToCache(settings, true, errorText);
 }
 
+bool fetchJson(const TSettings& settings, const std::string& url1, const std::string& url2,
+               std::string& errorText, bool& fresh) {
+    return finishJson(settings, runBlocking(jsonTransfer(settings, url1, url2)), errorText, fresh);
+}
+
+bool fetchXml(const TSettings& settings, const std::string& url1, const std::string& url2,
+              std::string& errorText, bool& fresh) {
+    return finishXml(settings, runBlocking(xmlTransfer(settings, url1, url2)), errorText, fresh);
+}
+
+// A background download that has ended and waits to be committed; none in the other modes.
+std::optional<TWeatherTransferResult> finishedDownload(TWeatherDownloads* downloads) {
+    if (downloads == nullptr || downloads->mode() != TWeatherDownloads::Mode::Background)
+        return std::nullopt;
+    return downloads->task().take();
+}
+
+bool downloadsInline(const TWeatherDownloads* downloads) {
+    return downloads == nullptr || downloads->mode() == TWeatherDownloads::Mode::Blocking;
+}
+
+void startInBackground(TWeatherDownloads* downloads, TWeatherTransfer transfer) {
+    if (downloads != nullptr && downloads->mode() == TWeatherDownloads::Mode::Background)
+        downloads->task().start(
+            [transfer = std::move(transfer)] { return RunWeatherTransfer(transfer); });
+}
+
 void showUpdatedNotice(const TSettings& settings) {
     if (!settings.FWeatherPopupUpdateAlert)
         return;
@@ -305,7 +346,32 @@ void showUpdatedNotice(const TSettings& settings) {
                      TWeatherPopupIcon::Information);
 }
 
-bool updateJsonProvider(const TSettings& settings, bool needsCityCode) {
+// The JSON caches as they are, while a download runs elsewhere (or none may run): the panel
+// shows them, or its no-data box when there are none or they do not parse.
+bool parseJsonMeanwhile(const TSettings& settings) {
+    if (fileExists(WeatherCacheFile))
+        ParseWeather(settings);
+    else
+        WeatherData.Parsed = false;
+    return true;
+}
+
+// Commits a finished download (or falls back to the cache) and tells about a failure.
+bool commitJson(const TSettings& settings, const TWeatherTransferResult& transfer, bool& fresh) {
+    std::string errorText;
+    if (finishJson(settings, transfer, errorText, fresh)) {
+        ParseWeather(settings);
+        return true;
+    }
+    if (settings.FWeatherPopupUpdateErrorAlert && !errorText.empty())
+        ShowWeatherPopup(kWeatherUpdateErrorCaption,
+                         "Failed to download weather data file. Error message: " + errorText,
+                         TWeatherPopupIcon::Error);
+    return false;
+}
+
+bool updateJsonProvider(const TSettings& settings, bool needsCityCode,
+                        TWeatherDownloads* downloads) {
     setCompanionFiles();
     bool result = true;
     bool fresh = false;
@@ -313,6 +379,13 @@ bool updateJsonProvider(const TSettings& settings, bool needsCityCode) {
         WeatherRefreshPending = false;
         if (needsCityCode && settings.FWeatherCityCode.empty())
             return false;
+        if (const auto finished = finishedDownload(downloads)) {
+            result = commitJson(settings, *finished, fresh);
+            WeatherDownloadPending = false;
+            if (result && fresh)
+                showUpdatedNotice(settings);
+            return result;
+        }
         bool downloaded = WeatherDownloadPending || !fileExists(WeatherCacheFile);
         if (!downloaded) {
             ParseWeather(settings);
@@ -323,21 +396,17 @@ bool updateJsonProvider(const TSettings& settings, bool needsCityCode) {
         }
         if (downloaded) {
             const TWeatherRequest request = WeatherRequestUrls(settings);
-            std::string errorText;
             if (request.url1.empty()) {
                 // No key or host configured: nothing to ask, nothing to show.
                 WeatherData.Parsed = false;
                 result = true;
-            } else if (fetchJson(settings, request.url1, request.url2, errorText, fresh)) {
-                ParseWeather(settings);
-                result = true;
+            } else if (downloadsInline(downloads)) {
+                result = commitJson(
+                    settings, runBlocking(jsonTransfer(settings, request.url1, request.url2)),
+                    fresh);
             } else {
-                result = false;
-                if (settings.FWeatherPopupUpdateErrorAlert && !errorText.empty())
-                    ShowWeatherPopup(kWeatherUpdateErrorCaption,
-                                     "Failed to download weather data file. Error message: " +
-                                         errorText,
-                                     TWeatherPopupIcon::Error);
+                startInBackground(downloads, jsonTransfer(settings, request.url1, request.url2));
+                result = parseJsonMeanwhile(settings);
             }
         }
     }
@@ -352,6 +421,16 @@ std::string unitsWord(const TSettings& settings, const char* imperial, const cha
 }
 
 } // namespace
+
+long WeatherHttpTimeoutMs() {
+    const std::string text = serviceSetting(kWeatherHttpTimeoutSetting, "5000");
+    try {
+        const long value = std::stol(text);
+        return value > 0 ? value : 5000;
+    } catch (...) {
+        return 5000;
+    }
+}
 
 std::string WeatherCacheFileName(TWeatherAPI provider) {
     switch (provider) {
@@ -488,19 +567,19 @@ void FormatJsonFile(const std::string& path, int indent) {
     reindentJson(path, indent);
 }
 
-bool UpdateWeatherOWM(const TSettings& settings) {
-    return updateJsonProvider(settings, true);
+bool UpdateWeatherOWM(const TSettings& settings, TWeatherDownloads* downloads) {
+    return updateJsonProvider(settings, true, downloads);
 }
 
-bool UpdateWeatherTWC(const TSettings& settings) {
-    return updateJsonProvider(settings, true);
+bool UpdateWeatherTWC(const TSettings& settings, TWeatherDownloads* downloads) {
+    return updateJsonProvider(settings, true, downloads);
 }
 
-bool UpdateWeatherTIO(const TSettings& settings) {
-    return updateJsonProvider(settings, false);
+bool UpdateWeatherTIO(const TSettings& settings, TWeatherDownloads* downloads) {
+    return updateJsonProvider(settings, false, downloads);
 }
 
-bool UpdateWeatherXML(const TSettings& settings) {
+bool UpdateWeatherXML(const TSettings& settings, TWeatherDownloads* downloads) {
     setCompanionFiles();
     int parsedCount = 0;
     bool fresh = false;
@@ -509,7 +588,9 @@ bool UpdateWeatherXML(const TSettings& settings) {
         if (settings.FWeatherCityCode.empty())
             return false;
         WeatherXMLDoc = std::make_unique<pugi::xml_document>();
-        bool downloaded = WeatherDownloadPending || !fileExists(WeatherCacheFile);
+        const auto finished = finishedDownload(downloads);
+        bool downloaded =
+            finished || WeatherDownloadPending || !fileExists(WeatherCacheFile);
         if (!downloaded) {
             try {
                 loadXmlCache();
@@ -522,12 +603,35 @@ bool UpdateWeatherXML(const TSettings& settings) {
         if (downloaded) {
             const TWeatherRequest request = WeatherRequestUrls(settings);
             std::string errorText;
-            if (!request.url1.empty() &&
-                fetchXml(settings, request.url1, request.url2, errorText, fresh)) {
-                parsedCount = 1;
-            } else {
+            if (finished || (downloadsInline(downloads) && !request.url1.empty())) {
+                const TWeatherTransferResult transfer =
+                    finished ? *finished
+                             : runBlocking(xmlTransfer(settings, request.url1, request.url2));
+                if (finishXml(settings, transfer, errorText, fresh)) {
+                    parsedCount = 1;
+                } else {
+                    WeatherXMLDoc.reset();
+                    WeatherData.Parsed = false;
+                }
+            } else if (request.url1.empty()) {
                 WeatherXMLDoc.reset();
                 WeatherData.Parsed = false;
+            } else {
+                startInBackground(downloads, xmlTransfer(settings, request.url1, request.url2));
+                // Meanwhile the cache as it is; without one the panel shows its no-data box.
+                try {
+                    if (fileExists(WeatherCacheFile)) {
+                        loadXmlCache();
+                        ParseWeather(settings);
+                    } else {
+                        WeatherData.Parsed = false;
+                    }
+                } catch (...) {
+                    WeatherData.Parsed = false;
+                }
+                if (!WeatherXMLDoc)
+                    WeatherXMLDoc = std::make_unique<pugi::xml_document>();
+                parsedCount = 1;
             }
         }
     }
@@ -539,17 +643,17 @@ bool UpdateWeatherXML(const TSettings& settings) {
     return true;
 }
 
-bool UpdateWeather(const TSettings& settings) {
+bool UpdateWeather(const TSettings& settings, TWeatherDownloads* downloads) {
     try {
         switch (settings.FWeatherAPI) {
         case waOpenWeatherMap:
-            return UpdateWeatherOWM(settings);
+            return UpdateWeatherOWM(settings, downloads);
         case waTheWeatherCompany:
-            return UpdateWeatherTWC(settings);
+            return UpdateWeatherTWC(settings, downloads);
         case waTomorrowIo:
-            return UpdateWeatherTIO(settings);
+            return UpdateWeatherTIO(settings, downloads);
         default:
-            return UpdateWeatherXML(settings);
+            return UpdateWeatherXML(settings, downloads);
         }
     } catch (...) {
         WeatherRefreshPending = false;
@@ -558,13 +662,29 @@ bool UpdateWeather(const TSettings& settings) {
     }
 }
 
+TWeatherTransferResult RunWeatherTransfer(const TWeatherTransfer& transfer) {
+    TWeatherTransferResult result;
+    result.documents = static_cast<int>(transfer.gets.size());
+    result.succeeded = true;
+    for (const auto& [url, path] : transfer.gets) {
+        if (!download(transfer.options, url, path, result.errorText)) {
+            result.succeeded = false;
+            break;
+        }
+    }
+    return result;
+}
+
+TWeatherDownloads::TWeatherDownloads(Mode mode) : m_mode(mode) {}
+
 void ShowWeatherPopup(const std::string& caption, const std::string& text, TWeatherPopupIcon icon) {
     using platform::MessageKind;
     const MessageKind kind = icon == TWeatherPopupIcon::Error     ? MessageKind::Error
                              : icon == TWeatherPopupIcon::Warning ? MessageKind::Warning
                                                                   : MessageKind::Information;
     try {
-        platform::showMessage(platform::MessageRequest{
+        // A notice never holds up the frames nor the input that ends the saver.
+        platform::showNotice(platform::MessageRequest{
             kind, text, caption, platform::MessageButtons::Ok, std::chrono::milliseconds(4000)});
     } catch (...) {
     }

@@ -17,10 +17,14 @@
 //   "Weather Company Service Key", "Weather HTTP Timeout" (milliseconds, default 5000).
 // An empty key or host skips that provider's request; the panel then shows "no data".
 
+#include "services/BackgroundTask.h"
+#include "services/HttpClient.h"
 #include "settings/ZRSettings.h"
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace pugi {
 class xml_document;
@@ -48,12 +52,51 @@ void SelectWeatherCache(const TSettings& settings);
 // Modification time of a file as a local date-time, 0 when it does not exist.
 double FileModifiedLocal(const std::string& path);
 
+// The network part of a download: each GET of url into the file at path, in order, stopping
+// at the first failure. Built on the user-interface thread, so it holds copies only.
+struct TWeatherTransfer {
+    std::vector<std::pair<std::string, std::string>> gets; // url, file
+    HttpOptions options;
+};
+struct TWeatherTransferResult {
+    bool succeeded = false;
+    std::string errorText; // the notice text of the failed request
+    int documents = 0;     // GETs asked for
+};
+// Runs the GETs; touches nothing but the transfer's files. Safe on any thread.
+TWeatherTransferResult RunWeatherTransfer(const TWeatherTransfer& transfer);
+
+// Where the updates' downloads run.
+//   Blocking: inside the update, as the documents' rules describe it step by step (tests,
+//     tools that may wait).
+//   Background: on a worker. The update that wants new documents starts the download and
+//     returns the caches as they are now (their panel, or the no-data box without them);
+//     the first update after the download ended commits it exactly as a blocking update
+//     would (files, cache time, fallback, notices). Nothing else changes while it runs:
+//     the worker writes only the download targets (".part" files, N.cc / N.fc of the XML
+//     feed).
+//   Offline: never; the caches as they are.
+class TWeatherDownloads {
+public:
+    enum class Mode { Blocking, Background, Offline };
+    explicit TWeatherDownloads(Mode mode);
+    Mode mode() const { return m_mode; }
+    TBackgroundTask<TWeatherTransferResult>& task() { return m_task; }
+    // A download has ended and the next update will commit it.
+    bool finished() const { return m_task.finished(); }
+
+private:
+    Mode m_mode;
+    TBackgroundTask<TWeatherTransferResult> m_task;
+};
+
 // Dispatches on FWeatherAPI. True: the panel may be drawn from WeatherData. Never throws.
-bool UpdateWeather(const TSettings& settings);
-bool UpdateWeatherOWM(const TSettings& settings);
-bool UpdateWeatherTWC(const TSettings& settings);
-bool UpdateWeatherTIO(const TSettings& settings);
-bool UpdateWeatherXML(const TSettings& settings);
+// Without downloads the update blocks (Mode::Blocking).
+bool UpdateWeather(const TSettings& settings, TWeatherDownloads* downloads = nullptr);
+bool UpdateWeatherOWM(const TSettings& settings, TWeatherDownloads* downloads = nullptr);
+bool UpdateWeatherTWC(const TSettings& settings, TWeatherDownloads* downloads = nullptr);
+bool UpdateWeatherTIO(const TSettings& settings, TWeatherDownloads* downloads = nullptr);
+bool UpdateWeatherXML(const TSettings& settings, TWeatherDownloads* downloads = nullptr);
 
 // Runs FWeatherAPI's parser; Parsed := it returned. Never throws.
 void ParseWeather(const TSettings& settings);
@@ -80,7 +123,7 @@ struct TWeatherRequest {
 TWeatherRequest WeatherRequestUrls(const TSettings& settings);
 
 enum class TWeatherPopupIcon { Error, Warning, Information };
-// A notice that closes itself after 4 s.
+// A notice that closes itself after 4 s; the caller does not wait for it.
 void ShowWeatherPopup(const std::string& caption, const std::string& text, TWeatherPopupIcon icon);
 
 // A short text reply (HTTP error statuses return their body too). Throws std::runtime_error

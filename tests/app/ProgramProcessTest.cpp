@@ -3,6 +3,10 @@
 #include "SaverTestSupport.h"
 #include "platform/SingleInstance.h"
 #include "settings/ZRSettings.h"
+#include "render/CloudImageDownload.h"
+#include "services/ServiceSettings.h"
+#include "support/HttpTestServer.h"
+#include "weather/WeatherServices.h"
 
 #include <QImage>
 #include <chrono>
@@ -582,6 +586,108 @@ TEST_F(XScreenSaverDaemonTest, ActivatedSaverShowsTheWholeFrameAndEndsTheProgram
     EXPECT_FALSE(std::filesystem::exists(lockFile()));
     asUser({"/usr/bin/xscreensaver-command", "-exit"}, "command.txt", 10s);
     EXPECT_TRUE(xscreensaver.wait(10s));
+}
+
+// The saver's full-screen window on the private X server, or 0 when none is shown.
+xcb_window_t ViewableTopLevel(xcb_connection_t* conn, int w, int h) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(conn, xcb_query_tree(conn, screen->root), nullptr), &std::free);
+    if (!tree)
+        return 0;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+            xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, children[i]),
+                                            nullptr),
+            &std::free);
+        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
+            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr),
+            &std::free);
+        if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            geometry->width == w && geometry->height == h)
+            return children[i];
+    }
+    return 0;
+}
+
+bool IsViewable(xcb_connection_t* conn, xcb_window_t window) {
+    std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&std::free)> attributes(
+        xcb_get_window_attributes_reply(conn, xcb_get_window_attributes(conn, window), nullptr),
+        &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Weather and cloud servers that take the requests and never answer: the saver draws from
+// its caches, and a key still ends full-screen mode at once, also while a notice is shown.
+TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
+    test::HttpTestServer silent([](const test::HttpTestRequest&) {
+        test::HttpTestReply reply;
+        reply.hang = true;
+        return reply;
+    });
+    {
+        auto key = platform::RegKey::create(platform::RegRoot::CurrentUser, kServiceSettingsKey);
+        ASSERT_TRUE(key && key->writeString(std::string(kTomorrowIoUrlSetting), silent.url("")) &&
+                    key->writeString(std::string(kCloudImageUrlSetting), silent.url("")) &&
+                    key->writeString(std::string(kCloudImageTimeoutSetting), "300") &&
+                    key->flush());
+        TSettingsEnvironment machine;
+        machine.monitorCount = [] {
+            return 1;
+        };
+        TSettings settings(false, machine);
+        settings.FDrawWeather = true;
+        settings.FWeatherAPI = waTomorrowIo;
+        settings.FWeatherAPIKey = "test-key";
+        settings.FPaintClouds = true;
+        settings.SaveRegistrySettingsAll();
+    }
+    const std::filesystem::path folder = m_dir.path() / "data" / "Zonara";
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, fixture] : {std::pair{"WeatherCacheTIO.cc", "tio_current.json"},
+                                        std::pair{"WeatherCacheTIO.fc", "tio_daily.json"},
+                                        std::pair{"WeatherCacheTIO.json", "tio_current.json"}}) {
+        std::filesystem::copy_file(std::string(ZONARA_TEST_DATA_DIR) + "/weather/" + fixture,
+                                   folder / name);
+        std::filesystem::last_write_time(folder / name,
+                                         std::filesystem::file_time_type::clock::now() - 2h);
+    }
+
+    TChild saver({"/s"}, childEnv, out("saver.txt"));
+    ASSERT_TRUE(saver.started());
+    xcb_window_t window = 0;
+    const auto until = std::chrono::steady_clock::now() + 180s;
+    while ((window = ViewableTopLevel(m_conn, 640, 400)) == 0 &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_NE(window, 0u) << readText(out("saver.txt"));
+    // The first frame is up while both downloads hang.
+    while ((litShare(window, 640, 400).first < 0.5 || silent.requests().size() < 2) &&
+           std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_GT(litShare(window, 640, 400).first, 0.5) << readText(out("saver.txt"));
+    ASSERT_GE(silent.requests().size(), 2u);
+    // By now the cloud download has timed out and its error notice is up; the weather
+    // download still waits for its answer.
+    std::this_thread::sleep_for(1500ms);
+
+    xcb_key_press_event_t press{};
+    press.response_type = XCB_KEY_PRESS;
+    press.detail = 38; // a letter key on the usual keymap
+    press.root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+    press.event = window;
+    press.same_screen = 1;
+    const auto pressed = std::chrono::steady_clock::now();
+    xcb_send_event(m_conn, 1, window, XCB_EVENT_MASK_KEY_PRESS,
+                   reinterpret_cast<const char*>(&press));
+    xcb_flush(m_conn);
+    while (IsViewable(m_conn, window) && std::chrono::steady_clock::now() - pressed < 5s)
+        std::this_thread::sleep_for(2ms);
+    const auto took = std::chrono::steady_clock::now() - pressed;
+    EXPECT_LT(took, 200ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+                           << " ms from the key to the end of full-screen mode";
+    EXPECT_EQ(saver.wait(20s), std::optional<int>(0)) << readText(out("saver.txt"));
 }
 
 } // namespace

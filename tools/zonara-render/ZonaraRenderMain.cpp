@@ -1,6 +1,8 @@
 // zonara-render: composes a saver frame (day and night maps, clouds, shading, lines, sun,
-// moon, time panels, then calendar, sun and moon information and clock) for the user's
-// settings and writes it as PNG or BMP.
+// moon, time panels, then calendar, weather, sun and moon information and clock) for the
+// user's settings and writes it as PNG or BMP. The weather comes from the caches in the data
+// folder as they are: nothing is downloaded, and without a cache the panel shows its no-data
+// box.
 #include "astro/Sun.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
@@ -15,6 +17,8 @@
 #include "tools/zonara-render/RenderOptions.h"
 #include "tools/zonara-render/SettingsSnapshot.h"
 #include "tools/zonara-render/Wallpaper.h"
+#include "weather/WeatherPanel.h"
+#include "weather/WeatherProviders.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +27,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -65,6 +70,23 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
     return TMonitorLayout::SideBySide(o.monitors);
 }
 
+// The weather panel from the cached documents; forecast days count from the frame's instant.
+// Returns where the panel was drawn.
+TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout, const TSettings& settings,
+                          double utc) {
+    std::unique_ptr<ScopedUtcNowOverride> at;
+    if (utc != 0.0)
+        at = std::make_unique<ScopedUtcNowOverride>(utc);
+    SelectWeatherCache(settings);
+    TWeatherDownloads offline(TWeatherDownloads::Mode::Offline);
+    TWeatherPanel panel(GetCommonDataPath(), ScreenPpi(), [](const std::string& text) {
+        std::fprintf(stderr, "zonara-render: %s\n", text.c_str());
+    });
+    PaintWeatherPanel(panel, frame, settings, layout.placementArea(),
+                      [&] { return UpdateWeather(settings, &offline); });
+    return panel.lastRect();
+}
+
 int Render(const cli::TRenderOptions& o) {
     const TMonitorLayout layout = LayoutOf(o);
     const TSettings settings = cli::LoadSettingsSnapshot(
@@ -94,7 +116,11 @@ int Render(const cli::TRenderOptions& o) {
     if (!o.preview) {
         // What the saver draws over the map at that minute, with the computer's clock then.
         TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);
-        over.composeOverMap(frame, settings, ComputerTimeAt(utc), layout.placementArea());
+        over.composeOverMap(frame, settings, ComputerTimeAt(utc), layout.placementArea(),
+                            [&](TBitmap32& window) {
+                                return DrawWeatherFromCache(window, layout, settings,
+                                                            o.at.has_value() ? utc : 0.0);
+                            });
     }
 
     const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)

@@ -1,7 +1,4 @@
-#include "weather/WeatherHttp.h"
-
-#include "services/ServiceSettings.h"
-#include "weather/WeatherServices.h"
+#include "services/HttpClient.h"
 
 #include <algorithm>
 #include <cctype>
@@ -92,14 +89,19 @@ std::string readStart(const std::string& path) {
 
 } // namespace
 
-long WeatherHttpTimeoutMs() {
-    const std::string text = serviceSetting(kWeatherHttpTimeoutSetting, "5000");
-    try {
-        const long value = std::stol(text);
-        return value > 0 ? value : 5000;
-    } catch (...) {
-        return 5000;
-    }
+HttpProxy HttpProxyFromSettings(bool useProxy, int proxyType, const std::string& server, int port,
+                                const std::string& userName, const std::string& password) {
+    if (!useProxy)
+        return {};
+    HttpProxy proxy;
+    proxy.kind = proxyType == 0   ? HttpProxy::Kind::Http
+                 : proxyType == 1 ? HttpProxy::Kind::Socks4
+                                  : HttpProxy::Kind::Socks5;
+    proxy.server = server;
+    proxy.port = port;
+    proxy.userName = userName;
+    proxy.password = password;
+    return proxy;
 }
 
 HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,

@@ -1,5 +1,5 @@
 #pragma once
-// The HTTP GET the weather code needs, on libcurl: user agent, time-out, optional HTTP or
+// The HTTP GET of the downloads (weather, clouds), on libcurl: user agent, time-out, optional HTTP or
 // SOCKS 4/5 proxy with credentials, TLS for https addresses with the peer certificate
 // checked. Environment proxy variables are ignored; only the settings decide.
 
@@ -28,6 +28,11 @@ struct HttpOutcome {
     std::string responseText;     // start of the body of an error status (at most 256 bytes)
     bool succeeded() const { return !transportFailed && status == 200; }
 };
+
+// The proxy of the download settings (FUseProxy, FProxyType 0 HTTP, 1 SOCKS 4, any other
+// SOCKS 5, FProxyServer, FProxyPort, FProxyUserName, FProxyPassword); none unless useProxy.
+HttpProxy HttpProxyFromSettings(bool useProxy, int proxyType, const std::string& server, int port,
+                                const std::string& userName, const std::string& password);
 
 // GETs url into the file at path (created or truncated). Never throws.
 HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,
