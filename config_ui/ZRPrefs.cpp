@@ -308,11 +308,10 @@ void TZRPrefsF::buildFrame() {
         scroll->setWidget(page);
         PageControl->addWidget(scroll);
     }
-    PrefsPages->setMinimumWidth(widest + PrefsPages->fontMetrics().averageCharWidth() * 6);
-    PrefsPages->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    PrefsPages->setFixedWidth(widest + PrefsPages->fontMetrics().averageCharWidth() * 4 +
+                              2 * PrefsPages->frameWidth());
 
-    const int dpi =
-        screen() ? int(screen()->logicalDotsPerInch() * screen()->devicePixelRatio()) : 96;
+    const int dpi = screen() ? int(screen()->logicalDotsPerInch()) : 96;
     const QString list = ButtonImageListForDpi(dpi);
     const int iconSize = list.mid(2).toInt();
     BBOk = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("Ok   "), this);
@@ -351,7 +350,7 @@ void TZRPrefsF::buildFrame() {
             static_cast<QScrollArea*>(PageControl->widget(i))->widget()->sizeHint());
     const int extra = style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * layout->spacing() +
                       layout->contentsMargins().left() + layout->contentsMargins().right();
-    const QSize wanted(pages.width() + PrefsPages->minimumWidth() + extra,
+    const QSize wanted(pages.width() + PrefsPages->width() + extra,
                        pages.height() + BBOk->sizeHint().height() + extra);
     const QSize room = screen() ? screen()->availableGeometry().size() * 0.9 : wanted;
     resize(wanted.boundedTo(room));
