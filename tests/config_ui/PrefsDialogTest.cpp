@@ -461,3 +461,22 @@ TEST_F(PrefsTest, AboutPageNamesTheBuild) {
 
 } // namespace
 } // namespace zonara::test
+
+namespace zonara::test {
+namespace {
+
+TEST_F(PrefsTest, TheMapWindowShowsAComposedFrame) {
+    TSettings settings = savedSettings();
+    TMapPreview window(settings, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)});
+    const auto* picture = find<QLabel>(window, "MapPreviewImage");
+    ASSERT_NE(picture, nullptr);
+    const QPixmap pixmap = picture->pixmap();
+    ASSERT_FALSE(pixmap.isNull());
+    // Two monitors side by side keep their shape when shrunk to fit.
+    EXPECT_NEAR(double(pixmap.width()) / pixmap.height(), 3840.0 / 1080.0, 0.02);
+    const QImage image = pixmap.toImage();
+    EXPECT_NE(image.pixel(image.width() / 2, image.height() / 2), qRgb(0, 0, 0));
+}
+
+} // namespace
+} // namespace zonara::test
