@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/TerminationSignal.h"
 #include "app/X11Window.h"
+#include "config_ui/ZRPrefs.h"
 #include "platform/Dialogs.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
@@ -30,14 +31,15 @@ struct TInstanceRelease {
 };
 
 int RunPreferences(const TZonaraHooks& hooks) {
-    std::unique_ptr<QWidget> dialog;
-    if (hooks.createPreferences)
-        dialog = hooks.createPreferences(SaverParentWnd);
-    if (!dialog) {
-        platform::showMessage(platform::MessageKind::Information,
-                              "The preferences dialog is not part of this build.");
+    std::unique_ptr<QWidget> dialog = hooks.createPreferences
+                                          ? hooks.createPreferences(SaverParentWnd)
+                                          : std::make_unique<TZRPrefsF>(SaverParentWnd);
+    if (!dialog)
         return 0;
-    }
+    // The dialog is the run's main window: closing it ends the program.
+    QApplication::setQuitOnLastWindowClosed(true);
+    if (auto* modal = qobject_cast<QDialog*>(dialog.get()))
+        QObject::connect(modal, &QDialog::finished, qApp, &QCoreApplication::quit);
     dialog->show();
     return QApplication::exec();
 }

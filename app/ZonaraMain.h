@@ -30,7 +30,8 @@ struct TZonaraHooks {
     std::function<void(TMainForm::TOptions&)> configureForm;
     // Called with the saver window after it is created and, outside the preview path, shown.
     std::function<void(TMainForm&)> formCreated;
-    // The preferences dialog of configure mode; none yet: configure mode says so and ends.
+    // The preferences dialog of configure mode (default: TZRPrefsF for the parent window
+    // id); returning null ends the run at once.
     std::function<std::unique_ptr<QWidget>(uint32_t parentWnd)> createPreferences;
 };
 

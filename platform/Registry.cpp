@@ -2,8 +2,10 @@
 
 #include "platform/RegistryHive.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <unistd.h>
 
 namespace zonara::platform {
 namespace {
@@ -38,7 +40,17 @@ struct PendingOp {
     RegValue value;
 };
 
+// The transaction gathering this thread's current-user writes, if any.
+thread_local RegTransaction* t_transaction = nullptr;
+
 } // namespace
+
+struct RegTransaction::Op {
+    enum class Kind { CreateKey, Set, Delete } kind;
+    std::string path;
+    std::string name;
+    RegValue value;
+};
 
 std::filesystem::path hivePath(RegRoot root) {
     if (root == RegRoot::LocalMachine)
@@ -108,6 +120,18 @@ std::optional<RegKey> RegKey::create(RegRoot root, std::string_view path) {
     const auto file = hivePath(root);
     if (file.empty())
         return std::nullopt;
+    if (t_transaction) {
+        if (auto existing = open(root, path, Access::ReadWrite))
+            return existing;
+        auto state = std::make_unique<State>();
+        state->file = file;
+        state->root = root;
+        state->path = hive::normalizePath(path);
+        state->writable = true;
+        state->snapshot.path = state->path;
+        t_transaction->m_ops.push_back({RegTransaction::Op::Kind::CreateKey, state->path, {}, {}});
+        return RegKey(std::move(state));
+    }
     const bool ok = hive::update(file, root, [&](hive::Hive& h) {
         if (hive::keyExists(h, path))
             return false;
@@ -222,6 +246,15 @@ bool RegKey::flush() {
         return true;
     auto pending = std::move(m_state->pending);
     m_state->pending.clear();
+    if (t_transaction && m_state->file == hivePath(RegRoot::CurrentUser)) {
+        for (PendingOp& op : pending) {
+            const auto kind = op.kind == PendingOp::Kind::Set ? RegTransaction::Op::Kind::Set
+                                                              : RegTransaction::Op::Kind::Delete;
+            t_transaction->m_ops.push_back(
+                {kind, m_state->path, std::move(op.name), std::move(op.value)});
+        }
+        return true;
+    }
     return hive::update(m_state->file, m_state->root, [&](hive::Hive& h) {
         // A key deleted by another process meanwhile comes back with what we wrote.
         hive::Key& key = hive::ensureKey(h, m_state->path);
@@ -233,6 +266,68 @@ bool RegKey::flush() {
         }
         return true;
     });
+}
+
+RegTransaction::RegTransaction() {
+    if (!t_transaction)
+        t_transaction = this;
+}
+
+RegTransaction::~RegTransaction() {
+    if (t_transaction == this)
+        t_transaction = nullptr;
+}
+
+RegTransaction::Result RegTransaction::commit() {
+    if (t_transaction == this)
+        t_transaction = nullptr;
+    Result result;
+    result.hive = hivePath(RegRoot::CurrentUser);
+    if (m_finished) {
+        result.error = "the changes were already written";
+        return result;
+    }
+    m_finished = true;
+    if (result.hive.empty()) {
+        result.error = "no configuration folder is known (neither XDG_CONFIG_HOME nor HOME is set)";
+        return result;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(result.hive, ec)) {
+        // Replacing the file by rename would succeed even for a file the user made
+        // read-only; respect that, and never rebuild a file we cannot read from scratch.
+        if (::access(result.hive.c_str(), R_OK) != 0) {
+            result.error = "the file cannot be read (" + std::string(std::strerror(errno)) + ")";
+            return result;
+        }
+        // The mode bits count too: access() grants root everything.
+        const auto perms = std::filesystem::status(result.hive, ec).permissions();
+        if (::access(result.hive.c_str(), W_OK) != 0 ||
+            (perms & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+            result.error = "the file is read-only";
+            return result;
+        }
+        result.repairedDamage = !hive::load(result.hive, RegRoot::CurrentUser).damage.empty();
+    }
+    const bool written = hive::update(result.hive, RegRoot::CurrentUser, [&](hive::Hive& h) {
+        for (const Op& op : m_ops) {
+            hive::Key& key = hive::ensureKey(h, op.path);
+            if (op.kind == Op::Kind::Set)
+                hive::setValue(key, op.name, op.value);
+            else if (op.kind == Op::Kind::Delete)
+                hive::removeValue(key, op.name);
+        }
+        return !m_ops.empty();
+    });
+    if (!written) {
+        result.error = "the file or its folder cannot be written";
+        result.repairedDamage = false;
+        return result;
+    }
+    if (result.repairedDamage)
+        result.backup = result.hive.string() + ".bak";
+    result.ok = true;
+    return result;
 }
 
 } // namespace zonara::platform

@@ -106,8 +106,44 @@ public:
     struct State;
 
 private:
+    friend class RegTransaction;
     explicit RegKey(std::unique_ptr<State> state);
     std::unique_ptr<State> m_state;
+};
+
+// Gathers every current-user write of this thread while it is alive - key creation and the
+// commits of RegKey::flush - and applies them to the hive in one atomic write on commit(),
+// so a save of many keys lands completely or not at all. Reads during the transaction see
+// the hive as it is on disk plus each handle's own writes (not other handles' pending ones).
+// Destroying an uncommitted transaction discards what it gathered. One at a time per thread.
+//
+//   RegTransaction tx;
+//   settings.SaveRegistrySettingsAll();
+//   if (auto r = tx.commit(); !r.ok) show(r.error);
+class RegTransaction {
+public:
+    RegTransaction();
+    ~RegTransaction();
+    RegTransaction(const RegTransaction&) = delete;
+    RegTransaction& operator=(const RegTransaction&) = delete;
+
+    struct Result {
+        bool ok = false;
+        std::string error;            // why nothing was written (empty when ok)
+        bool repairedDamage = false;  // the hive had unreadable lines; they stay as comments
+        std::filesystem::path hive;   // the file written (or left alone)
+        std::filesystem::path backup; // the damaged original's copy when repairedDamage
+    };
+    // Writes everything gathered; a hive that exists but cannot be read or written is left
+    // untouched and the result says why. The transaction is finished afterwards either way.
+    Result commit();
+
+    struct Op;
+
+private:
+    std::vector<Op> m_ops;
+    bool m_finished = false;
+    friend class RegKey;
 };
 
 } // namespace zonara::platform

@@ -1,5 +1,6 @@
 #include "SaverTestSupport.h"
 #include "app/SingleInstance.h"
+#include "config_ui/ZRPrefs.h"
 #include "platform/SingleInstance.h"
 #include "weather/WeatherProviders.h"
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QScreen>
+#include <optional>
 #include <stdexcept>
 
 namespace zonara {
@@ -403,10 +405,24 @@ TEST_F(SaverTest, PreviewWithoutAWindowToDrawIntoEndsAtOnce) {
     EXPECT_FALSE(HoldsSingleInstance());
 }
 
-TEST_F(SaverTest, ConfigureModeSaysThatThePreferencesAreMissing) {
-    EXPECT_EQ(run({"/c"}), 0);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "The preferences dialog is not part of this build.");
+TEST_F(SaverTest, ConfigureModeRunsThePreferencesDialogForTheGivenParentWindow) {
+    for (const auto& [argument, parent] :
+         {std::pair<const char*, uint32_t>{"/c", 0}, {"/c:5678", 5678}}) {
+        SCOPED_TRACE(argument);
+        std::optional<uint32_t> asked;
+        createPreferences = [&](uint32_t parentWnd) -> std::unique_ptr<QWidget> {
+            asked = parentWnd;
+            TPrefsEnvironment env;
+            env.settings = quietMachine();
+            auto prefs = std::make_unique<TZRPrefsF>(0, env);
+            QTimer::singleShot(0, prefs.get(), [p = prefs.get()] { p->reject(); });
+            return prefs;
+        };
+        EXPECT_EQ(run({argument}), 0);
+        EXPECT_EQ(asked, parent);
+        EXPECT_FALSE(formCreated);
+        EXPECT_TRUE(messages.empty());
+    }
 }
 
 TEST_F(SaverTest, LegacySettingsKeyIsDeletedAtCreation) {

@@ -99,6 +99,7 @@ protected:
             options.steps = steps;
             options.adjustSettingsForTesting = adjustSettings;
         };
+        hooks.createPreferences = createPreferences;
         hooks.formCreated = [this, scenario](TMainForm& form) {
             formCreated = true;
             QTimer::singleShot(120000, &form, [] { QCoreApplication::exit(99); });
@@ -155,6 +156,8 @@ protected:
     std::function<void(TSettings&)> adjustSettings;
     std::vector<std::string> messages;
     bool formCreated = false;
+    // The preferences dialog of configure mode; empty: the program's own.
+    std::function<std::unique_ptr<QWidget>(uint32_t parentWnd)> createPreferences;
 };
 
 } // namespace zonara::test
