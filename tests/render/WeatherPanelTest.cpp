@@ -5,11 +5,12 @@
 // change of the picture, regenerate the images with
 //   ZONARA_UPDATE_GOLDENS=1 build/<dir>/bin/test_render --gtest_filter='WeatherPanelGolden*'
 // and look at every changed image in tests/data/render/golden/ before committing it.
+#include "weather/WeatherPanel.h"
+
 #include "RenderTestSupport.h"
 #include "render/DpiScale.h"
 #include "render/PanelText.h"
 #include "render/WorldMap.h"
-#include "weather/WeatherPanel.h"
 #include "weather/WeatherTestSupport.h"
 
 #include <QImage>
@@ -35,8 +36,8 @@ TEST(WeatherWindSymbol, DirectionAndEntry) {
         const char* entry;
     };
     const Row rows[] = {
-        {"CALM", 0, "Wind_N.png"}, {"calm", 1, "Wind_N_B.png"}, {"", 0, "Wind_N.png"},
-        {"SSW", 0, "Wind_SW.png"}, {"NNE", 1, "Wind_NE_B.png"}, {"W", 0, "Wind_W.png"},
+        {"CALM", 0, "Wind_N.png"},  {"calm", 1, "Wind_N_B.png"}, {"", 0, "Wind_N.png"},
+        {"SSW", 0, "Wind_SW.png"},  {"NNE", 1, "Wind_NE_B.png"}, {"W", 0, "Wind_W.png"},
         {"NE", 2, "Wind_NE_B.png"},
     };
     for (const Row& row : rows) {
@@ -153,8 +154,9 @@ protected:
     }
 
     std::vector<std::string> m_errors;
-    TWeatherPanel m_panel{kIconFolder, 96,
-                          [this](const std::string& text) { m_errors.push_back(text); }};
+    TWeatherPanel m_panel{kIconFolder, 96, [this](const std::string& text) {
+                              m_errors.push_back(text);
+                          }};
 };
 
 int LitPixels(const TBitmap32& bitmap, const TRect& r, TColor32 background) {
@@ -223,8 +225,8 @@ TEST_F(WeatherPanelDrawing, OverTheMapTouchesOnlyItsPlace) {
     int changedOutside = 0, changedInside = 0;
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) {
-            const bool inside = x >= touched.left && x < touched.right && y >= touched.top &&
-                                y < touched.bottom;
+            const bool inside =
+                x >= touched.left && x < touched.right && y >= touched.top && y < touched.bottom;
             const bool changed = frame.pixel(x, y) != before.pixel(x, y);
             (inside ? changedInside : changedOutside) += changed;
         }
