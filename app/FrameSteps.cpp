@@ -25,11 +25,11 @@ struct TDownloadSteps {
 
     TWeatherPanel& weatherPanel() {
         if (!panel)
-            panel = std::make_unique<TWeatherPanel>(
-                GetCommonDataPath(), ScreenPpi(), [this](const std::string& text) {
-                    if (reportError)
-                        reportError(text);
-                });
+            panel = std::make_unique<TWeatherPanel>(GetCommonDataPath(), ScreenPpi(),
+                                                    [this](const std::string& text) {
+                                                        if (reportError)
+                                                            reportError(text);
+                                                    });
         return *panel;
     }
 };

@@ -526,7 +526,9 @@ bool TMainForm::RenderFrame() {
             DrawMapLayer();
 
             TFrameContext context{WBitmap, SBitmap, s, m_monitorLayout->placementArea(),
-                                  [this](const std::string& text) { ReportFrameError(text); }};
+                                  [this](const std::string& text) {
+                                      ReportFrameError(text);
+                                  }};
             if (s.FDrawCalendar && m_options.steps.drawCalendar)
                 m_options.steps.drawCalendar(context);
             RunWeatherStep(context);

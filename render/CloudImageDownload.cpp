@@ -32,8 +32,8 @@ HttpOptions cloudHttpOptions(const TSettings& s) {
     HttpOptions options;
     options.userAgent = kUserAgent;
     options.timeoutMs = cloudTimeoutMs();
-    options.proxy = HttpProxyFromSettings(s.FUseProxy, s.FProxyType, s.FProxyServer,
-                                          s.FProxyPort, s.FProxyUserName, s.FProxyPassword);
+    options.proxy = HttpProxyFromSettings(s.FUseProxy, s.FProxyType, s.FProxyServer, s.FProxyPort,
+                                          s.FProxyUserName, s.FProxyPassword);
     return options;
 }
 
@@ -55,8 +55,8 @@ double CloudFileAgeHours(const std::string& path) {
         return 1e9;
     using namespace std::chrono;
     const double now = duration<double>(system_clock::now().time_since_epoch()).count();
-    const double modified = static_cast<double>(info.st_mtim.tv_sec) +
-                            static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
+    const double modified =
+        static_cast<double>(info.st_mtim.tv_sec) + static_cast<double>(info.st_mtim.tv_nsec) * 1e-9;
     return (now - modified) / 3600.0;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The HTTP GET of the downloads (weather, clouds), on libcurl: user agent, time-out, optional HTTP or
-// SOCKS 4/5 proxy with credentials, TLS for https addresses with the peer certificate
-// checked. Environment proxy variables are ignored; only the settings decide.
+// The HTTP GET of the downloads (weather, clouds), on libcurl: user agent, time-out, optional HTTP
+// or SOCKS 4/5 proxy with credentials, TLS for https addresses with the peer certificate checked.
+// Environment proxy variables are ignored; only the settings decide.
 
 #include <string>
 

@@ -199,8 +199,8 @@ TRect TWeatherPanel::paint(TBitmap32& bitmap, const TSettings& settings,
     } catch (const std::exception& e) {
         report(std::string("Error drawing weather panel: ") + e.what());
         // What was drawn still stands; the sun and moon panel widens to the panel's place.
-        m_lastRect = {std::max(at.x, l.mx), std::max(at.y, l.my),
-                      std::max(at.x, l.mx) + l.pw, std::max(at.y, l.my) + ph};
+        m_lastRect = {std::max(at.x, l.mx), std::max(at.y, l.my), std::max(at.x, l.mx) + l.pw,
+                      std::max(at.y, l.my) + ph};
     }
     return m_lastRect;
 }

@@ -24,22 +24,22 @@ namespace zonara {
 // Sizes of one draw, in pixels at the panel's scale (S(n) = n scaled by FWeatherScaleFactor
 // and the screen's ppi); F is the base font size in points.
 struct TWeatherLayout {
-    int cw = 0;           // forecast column width, S(56)
+    int cw = 0;                 // forecast column width, S(56)
     int x1 = 0, x2 = 0, x3 = 0; // forecast column offsets
-    int pw = 0;           // panel width
-    int mx = 0, my = 0;   // margins: how far the main icon sticks out left and up
-    int line1 = 0;        // first separator, below the header band
-    int mid = 0;          // bottom of the condition band
-    int line2 = 0;        // second separator, above the forecast
-    int iconSize = 0;     // main icon side
-    int fontSize = 0;     // F
-    double factor = 1.0;  // FWeatherScaleFactor
+    int pw = 0;                 // panel width
+    int mx = 0, my = 0;         // margins from the monitor's edges; also the box's least x, y
+    int line1 = 0;              // first separator, below the header band
+    int mid = 0;                // bottom of the condition band
+    int line2 = 0;              // second separator, above the forecast
+    int iconSize = 0;           // main icon side
+    int fontSize = 0;           // F
+    double factor = 1.0;        // FWeatherScaleFactor
     int ppi = 96;
     int S(int n) const;
 };
 
 // The layout for the settings. Margins follow FWeatherPos (0..3); any other position (the
-// centre) keeps previous's margins.
+// centre) keeps those of previous, or takes the top-left ones when previous is empty.
 TWeatherLayout WeatherLayoutFor(const TSettings& settings, int ppi, const TWeatherLayout& previous);
 
 // The wind symbol's compass text for CCWindDirectionC: "N" for an empty or calm direction,
@@ -83,8 +83,7 @@ public:
 private:
     TRect drawPanel(TBitmap32& bitmap, const TSettings& settings, const TWeatherAPIRec& record,
                     int x, int y, bool measureOnly);
-    TRect drawNoData(TBitmap32& bitmap, const TSettings& settings, int x, int y,
-                     bool measureOnly);
+    TRect drawNoData(TBitmap32& bitmap, const TSettings& settings, int x, int y, bool measureOnly);
     void report(const std::string& text);
 
     std::string m_iconFolder;

@@ -3,10 +3,10 @@
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
 #include "platform/ShellOpen.h"
+#include "services/HttpClient.h"
 #include "services/ServiceSettings.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
-#include "services/HttpClient.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
 #include "weather/WeatherServices.h"
@@ -401,9 +401,9 @@ bool updateJsonProvider(const TSettings& settings, bool needsCityCode,
                 WeatherData.Parsed = false;
                 result = true;
             } else if (downloadsInline(downloads)) {
-                result = commitJson(
-                    settings, runBlocking(jsonTransfer(settings, request.url1, request.url2)),
-                    fresh);
+                result = commitJson(settings,
+                                    runBlocking(jsonTransfer(settings, request.url1, request.url2)),
+                                    fresh);
             } else {
                 startInBackground(downloads, jsonTransfer(settings, request.url1, request.url2));
                 result = parseJsonMeanwhile(settings);
@@ -589,8 +589,7 @@ bool UpdateWeatherXML(const TSettings& settings, TWeatherDownloads* downloads) {
             return false;
         WeatherXMLDoc = std::make_unique<pugi::xml_document>();
         const auto finished = finishedDownload(downloads);
-        bool downloaded =
-            finished || WeatherDownloadPending || !fileExists(WeatherCacheFile);
+        bool downloaded = finished || WeatherDownloadPending || !fileExists(WeatherCacheFile);
         if (!downloaded) {
             try {
                 loadXmlCache();

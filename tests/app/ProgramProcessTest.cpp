@@ -602,8 +602,7 @@ xcb_window_t ViewableTopLevel(xcb_connection_t* conn, int w, int h) {
                                             nullptr),
             &std::free);
         std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> geometry(
-            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr),
-            &std::free);
+            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), nullptr), &std::free);
         if (attributes && geometry && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
             geometry->width == w && geometry->height == h)
             return children[i];
@@ -685,6 +684,8 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
     while (IsViewable(m_conn, window) && std::chrono::steady_clock::now() - pressed < 5s)
         std::this_thread::sleep_for(2ms);
     const auto took = std::chrono::steady_clock::now() - pressed;
+    RecordProperty("key_to_end_ms",
+                   int(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
     EXPECT_LT(took, 200ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                            << " ms from the key to the end of full-screen mode";
     EXPECT_EQ(saver.wait(20s), std::optional<int>(0)) << readText(out("saver.txt"));

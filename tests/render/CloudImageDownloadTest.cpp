@@ -1,9 +1,10 @@
 // The cloud image refresh against a server on 127.0.0.1: the age rule, what replaces the
 // image and what never does, the notices, preview, and servers that refuse or never answer
 // while the frames go on.
+#include "render/CloudImageDownload.h"
+
 #include "RenderTestSupport.h"
 #include "platform/Registry.h"
-#include "render/CloudImageDownload.h"
 #include "render/WorldMap.h"
 #include "services/ServiceSettings.h"
 #include "support/HttpTestServer.h"
@@ -38,9 +39,9 @@ std::string ReadAll(const std::string& path) {
 }
 
 void SetAgeHours(const std::string& path, double hours) {
-    const auto when = fs::file_time_type::clock::now() -
-                      std::chrono::duration_cast<fs::file_time_type::duration>(
-                          std::chrono::duration<double>(hours * 3600.0));
+    const auto when =
+        fs::file_time_type::clock::now() - std::chrono::duration_cast<fs::file_time_type::duration>(
+                                               std::chrono::duration<double>(hours * 3600.0));
     fs::last_write_time(path, when);
 }
 
@@ -85,9 +86,8 @@ protected:
 
     void loadMap() {
         m_map.loadMapImages(m_dataDir);
-        m_map.setCloudRefresh([this](TWorldMap& map, const TSettings& s) {
-            m_clouds->RefreshCloudImage(s, map);
-        });
+        m_map.setCloudRefresh(
+            [this](TWorldMap& map, const TSettings& s) { m_clouds->RefreshCloudImage(s, map); });
     }
 
     // One map composition; returns how long it took. The frame must come out drawn.
@@ -95,7 +95,8 @@ protected:
         TBitmap32 frame(120, 60, 0xFF000000);
         const auto start = Clock::now();
         m_map.drawWorldMap(frame, preview, m_settings, 46194.5, 96);
-        const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
         int lit = 0;
         for (const TColor32 c : frame.pixels())
             lit += (c & 0xFFFFFF) != 0;
@@ -106,10 +107,14 @@ protected:
     size_t requests() const { return m_server.requests().size(); }
 
     test::HttpTestReply m_reply = Reply(200, "", "image/jpeg");
-    test::HttpTestServer m_server{[this](const test::HttpTestRequest&) { return m_reply; }};
+    test::HttpTestServer m_server{[this](const test::HttpTestRequest&) {
+        return m_reply;
+    }};
     std::vector<TNotice> m_notices;
-    std::unique_ptr<TCloudImageDownload> m_clouds = std::make_unique<TCloudImageDownload>(
-        [this](const std::string& text, bool error) { m_notices.push_back({text, error}); });
+    std::unique_ptr<TCloudImageDownload> m_clouds =
+        std::make_unique<TCloudImageDownload>([this](const std::string& text, bool error) {
+            m_notices.push_back({text, error});
+        });
     TWorldMap m_map;
     TSettings m_settings{false, TSettingsEnvironment{}};
 };
@@ -195,13 +200,15 @@ TEST_F(CloudRefresh, UpdateAlertOffShowsOnlyErrors) {
                         {true, 404, {{starting, false}, {failed, true}, {starting, false}}}};
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.alert) + " " + std::to_string(row.status));
-        m_clouds = std::make_unique<TCloudImageDownload>(
-            [this](const std::string& text, bool error) { m_notices.push_back({text, error}); });
+        m_clouds =
+            std::make_unique<TCloudImageDownload>([this](const std::string& text, bool error) {
+                m_notices.push_back({text, error});
+            });
         m_notices.clear();
         fs::remove(cloudsPath());
-        m_reply = Reply(row.status,
-                        row.status == 200 ? JpegBytes(40, 20, qRgb(200, 200, 200)) : "gone",
-                        row.status == 200 ? "image/jpeg" : "text/plain");
+        m_reply =
+            Reply(row.status, row.status == 200 ? JpegBytes(40, 20, qRgb(200, 200, 200)) : "gone",
+                  row.status == 200 ? "image/jpeg" : "text/plain");
         m_settings.FWeatherPopupUpdateAlert = row.alert;
         loadMap();
         compose();
@@ -231,7 +238,8 @@ TEST_F(CloudRefresh, UnreachableServerKeepsTheOldImageAndTheFrames) {
     setService(kCloudImageTimeoutSetting, "700");
     int closedPort = 0;
     {
-        test::HttpTestServer gone([](const test::HttpTestRequest&) { return test::HttpTestReply{}; });
+        test::HttpTestServer gone(
+            [](const test::HttpTestRequest&) { return test::HttpTestReply{}; });
         closedPort = gone.port();
     }
     struct Row {
@@ -240,8 +248,10 @@ TEST_F(CloudRefresh, UnreachableServerKeepsTheOldImageAndTheFrames) {
     };
     for (const Row row : {Row{"refused", true}, Row{"never answers", false}}) {
         SCOPED_TRACE(row.name);
-        m_clouds = std::make_unique<TCloudImageDownload>(
-            [this](const std::string& text, bool error) { m_notices.push_back({text, error}); });
+        m_clouds =
+            std::make_unique<TCloudImageDownload>([this](const std::string& text, bool error) {
+                m_notices.push_back({text, error});
+            });
         m_notices.clear();
         setService(kCloudImageUrlSetting, row.refuse
                                               ? "http://127.0.0.1:" + std::to_string(closedPort)

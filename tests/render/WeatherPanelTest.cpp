@@ -5,10 +5,12 @@
 // change of the picture, regenerate the images with
 //   ZONARA_UPDATE_GOLDENS=1 build/<dir>/bin/test_render --gtest_filter='WeatherPanelGolden*'
 // and look at every changed image in tests/data/render/golden/ before committing it.
+#include "weather/WeatherPanel.h"
+
 #include "RenderTestSupport.h"
 #include "render/DpiScale.h"
 #include "render/PanelText.h"
-#include "weather/WeatherPanel.h"
+#include "render/WorldMap.h"
 #include "weather/WeatherTestSupport.h"
 
 #include <QImage>
@@ -34,8 +36,8 @@ TEST(WeatherWindSymbol, DirectionAndEntry) {
         const char* entry;
     };
     const Row rows[] = {
-        {"CALM", 0, "Wind_N.png"}, {"calm", 1, "Wind_N_B.png"}, {"", 0, "Wind_N.png"},
-        {"SSW", 0, "Wind_SW.png"}, {"NNE", 1, "Wind_NE_B.png"}, {"W", 0, "Wind_W.png"},
+        {"CALM", 0, "Wind_N.png"},  {"calm", 1, "Wind_N_B.png"}, {"", 0, "Wind_N.png"},
+        {"SSW", 0, "Wind_SW.png"},  {"NNE", 1, "Wind_NE_B.png"}, {"W", 0, "Wind_W.png"},
         {"NE", 2, "Wind_NE_B.png"},
     };
     for (const Row& row : rows) {
@@ -152,8 +154,9 @@ protected:
     }
 
     std::vector<std::string> m_errors;
-    TWeatherPanel m_panel{kIconFolder, 96,
-                          [this](const std::string& text) { m_errors.push_back(text); }};
+    TWeatherPanel m_panel{kIconFolder, 96, [this](const std::string& text) {
+                              m_errors.push_back(text);
+                          }};
 };
 
 int LitPixels(const TBitmap32& bitmap, const TRect& r, TColor32 background) {
@@ -201,6 +204,40 @@ TEST_F(WeatherPanelDrawing, MissingArchiveEndsThePanelButNotTheFrame) {
     // gets the panel's place.
     EXPECT_EQ(rect.width(), 224);
     EXPECT_GT(LitPixels(frame, rect, kBackdrop), 1000);
+}
+
+// The panel over a map leaves the map alone outside the panel and its icon. With
+// ZONARA_WRITE_DOCS=1 the frame becomes the documentation's picture of the panel.
+TEST_F(WeatherPanelDrawing, OverTheMapTouchesOnlyItsPlace) {
+    parseProvider(waTomorrowIo);
+    settings().FWeatherPos = 1;
+    settings().FPaintShadow = true;
+    settings().FPaintClouds = false;
+    TWorldMap map;
+    map.loadMapImages(ZONARA_SOURCE_DIR "/data/", "/nonexistent/Clouds.jpg");
+    TBitmap32 frame(1280, 720, 0xFF000000);
+    map.drawWorldMap(frame, false, settings(), test::kMondayTenAmUtc, 96);
+    const TBitmap32 before = frame;
+    const TRect rect = paint(m_panel, frame, oneMonitor(1280, 720), WeatherData);
+    ASSERT_TRUE(m_errors.empty()) << m_errors.front();
+    // The main icon reaches S(36) left of and S(34) above the box.
+    const TRect touched{rect.left - 36, rect.top - 34, rect.right + 1, rect.bottom + 1};
+    int changedOutside = 0, changedInside = 0;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x) {
+            const bool inside =
+                x >= touched.left && x < touched.right && y >= touched.top && y < touched.bottom;
+            const bool changed = frame.pixel(x, y) != before.pixel(x, y);
+            (inside ? changedInside : changedOutside) += changed;
+        }
+    EXPECT_EQ(changedOutside, 0);
+    EXPECT_GT(changedInside, rect.width() * rect.height() / 2);
+    if (const char* docs = std::getenv("ZONARA_WRITE_DOCS"); docs && *docs == '1') {
+        TBitmap32 copy = frame;
+        EXPECT_TRUE(copy.image()
+                        .convertToFormat(QImage::Format_RGB32)
+                        .save(ZONARA_SOURCE_DIR "/docs/images/zonara-weather-panel.png"));
+    }
 }
 
 // --- Golden images ------------------------------------------------------------------------

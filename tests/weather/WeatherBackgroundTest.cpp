@@ -42,8 +42,8 @@ protected:
     }
 
     void serve(int stallMs) {
-        m_server.route("/v4/timelines", {200, fixtureText("tio_daily.json"), "application/json",
-                                         stallMs});
+        m_server.route("/v4/timelines",
+                       {200, fixtureText("tio_daily.json"), "application/json", stallMs});
         m_server.route("/v4/timelines?location=45.4501,-73.6391&fields=dewPoint",
                        {200, fixtureText("tio_current.json"), "application/json", stallMs});
     }
