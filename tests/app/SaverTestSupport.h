@@ -82,8 +82,8 @@ protected:
     }
 
     // Runs the entry with the arguments; scenario runs inside the event loop once the window
-    // is up and must end with the window closed. A watchdog ends a run still going after two
-    // minutes with 99.
+    // is up and must end with the window closed. A watchdog ends a run still going after
+    // watchdogMs (two minutes unless a test sets it) with 99.
     int run(std::vector<std::string> arguments, std::function<void(TMainForm&)> scenario = {}) {
         arguments.insert(arguments.begin(), "zonarascr");
         std::vector<char*> argv;
@@ -102,7 +102,7 @@ protected:
         hooks.createPreferences = createPreferences;
         hooks.formCreated = [this, scenario](TMainForm& form) {
             formCreated = true;
-            QTimer::singleShot(120000, &form, [] { QCoreApplication::exit(99); });
+            QTimer::singleShot(watchdogMs, &form, [] { QCoreApplication::exit(99); });
             if (scenario)
                 QTimer::singleShot(0, &form, [&form, scenario] {
                     scenario(form);
@@ -158,6 +158,7 @@ protected:
     bool formCreated = false;
     // The preferences dialog of configure mode; empty: the program's own.
     std::function<std::unique_ptr<QWidget>(uint32_t parentWnd)> createPreferences;
+    int watchdogMs = 120000;
 };
 
 } // namespace zonara::test
