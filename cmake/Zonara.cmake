@@ -16,7 +16,8 @@ function(zonara_test_suite name)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests)
-    target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_link_libraries(${name} PRIVATE ${ARG_DEPS} zonara_test_support GTest::gtest GTest::gmock
+                                          GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
         ZONARA_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
         ZONARA_SOURCE_DIR="${PROJECT_SOURCE_DIR}"

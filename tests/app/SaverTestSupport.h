@@ -6,7 +6,7 @@
 #include "app/ZonaraMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

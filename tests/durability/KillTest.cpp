@@ -4,7 +4,7 @@
 
 #include "platform/Registry.h"
 #include "platform/RegistryHive.h"
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "settings/ZRSettings.h"
 #include "support/HttpTestServer.h"
 #include "zrnet/tz/EmbeddedTzdb.h"

@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "support/OffscreenApplication.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +90,7 @@ TEST(Dialogs, WithoutGuiTheTextGoesToStderrAndTheDefaultAnswers) {
 
 class DialogsWithGui : public testing::Test {
 protected:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+    void SetUp() override { m_app = std::make_unique<test::OffscreenApplication<QApplication>>(); }
     void TearDown() override { m_app.reset(); }
 
     // Clicks the button of the modal box once it is shown.
@@ -103,10 +105,7 @@ protected:
     }
 
 private:
-    int m_argc = 1;
-    char m_name[16] = "test_platform";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<test::OffscreenApplication<QApplication>> m_app;
 };
 
 TEST_F(DialogsWithGui, BoxAnswersTheClickedButton) {

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include "platform/RegistryHive.h"
+#include "support/PrivateFolders.h"
 #include "support/Unprivileged.h"
 
 #include <chrono>
@@ -20,28 +21,18 @@ using namespace zonara::platform;
 
 namespace {
 
-class RegistryTest : public ::testing::Test {
+class RegistryTest : public zonara::test::PrivateFoldersTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zonara-registry-XXXXXX";
-        m_dir = ::mkdtemp(pattern);
-        ::setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
-        ::setenv("XDG_CONFIG_DIRS", (m_dir / "etc").c_str(), 1);
+        PrivateFoldersTest::SetUp();
+        m_dir = m_root;
     }
-    void TearDown() override { fs::remove_all(m_dir); }
-
-    fs::path userHive() const { return m_dir / "config" / "Zonara" / "user.reg"; }
 
     void writeHive(const fs::path& file, const std::string& text) {
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
-    static std::string readFile(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string readFile(const fs::path& file) { return zonara::test::readWholeFile(file); }
 
     fs::path m_dir;
 };

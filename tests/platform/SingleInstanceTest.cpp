@@ -1,6 +1,6 @@
 #include "platform/SingleInstance.h"
 
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <csignal>
 #include <fstream>

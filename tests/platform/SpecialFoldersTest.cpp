@@ -1,6 +1,6 @@
 #include "platform/SpecialFolders.h"
 
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "render/BmpFile.h"
 
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 
 #include <cstdint>
 #include <fstream>

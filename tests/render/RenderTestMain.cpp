@@ -2,6 +2,8 @@
 // does, the suite gets private registry and data folders, and a fontconfig setup that knows
 // only the packaged Liberation and Roboto fonts (fonts-liberation2, fonts-roboto-unhinted),
 // so that text and images do not depend on the machine's fonts or its font settings.
+#include "support/OffscreenApplication.h"
+
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
@@ -47,11 +49,7 @@ public:
         WriteFontConfig(m_root / "fonts.conf", m_root / "fontcache");
         setenv("FONTCONFIG_FILE", (m_root / "fonts.conf").c_str(), 1);
 
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        static int argc = 1;
-        static char name[] = "test_render";
-        static char* argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
+        m_app = std::make_unique<zonara::test::OffscreenApplication<QGuiApplication>>();
     }
     void TearDown() override {
         m_app.reset();
@@ -61,7 +59,7 @@ public:
 
 private:
     fs::path m_root;
-    std::unique_ptr<QGuiApplication> m_app;
+    std::unique_ptr<zonara::test::OffscreenApplication<QGuiApplication>> m_app;
 };
 
 const auto* const kGui = ::testing::AddGlobalTestEnvironment(new TGuiEnvironment);

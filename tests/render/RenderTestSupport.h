@@ -3,6 +3,7 @@
 
 #include "render/Bitmap32.h"
 #include "render/PanelText.h"
+#include "support/PrivateFolders.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -47,24 +48,8 @@ private:
     std::filesystem::path m_path;
 };
 
-// Settings tests with their own registry and data folders (XDG variables) in a temporary
-// folder removed afterwards.
-class TPrivateFoldersTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrrender-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::remove_all(m_root, ec);
-    }
-    std::filesystem::path m_root;
-};
+// Settings tests with their own registry and data folders.
+using TPrivateFoldersTest = PrivateFoldersTest;
 
 // Map tests: private folders plus a maps folder with the shipped icon archives; each test
 // writes the map images it needs.

@@ -1,8 +1,8 @@
 #include "services/IpGeolocation.h"
 
-#include "LoopbackHttpServer.h"
 #include "ServiceTestEnv.h"
 #include "services/ZRNetInterface.h"
+#include "support/HttpTestServer.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -98,11 +98,21 @@ protected:
             m_noProxy.set(proxy, std::nullopt);
     }
 
-    std::string lookUp(const test::LoopbackHttpServer::Reply& reply, const std::string& ip = "") {
-        test::LoopbackHttpServer server(reply);
-        m_settings.setUserValue(std::string(kIpGeolocationUrlSetting), server.baseUrl());
+    struct Reply {
+        int status = 200;
+        std::string contentType;
+        std::string body;
+    };
+
+    std::string lookUp(const Reply& reply, const std::string& ip = "") {
+        test::HttpTestReply canned;
+        canned.status = reply.status;
+        canned.contentType = reply.contentType;
+        canned.body = reply.body;
+        test::HttpTestServer server(test::HttpTestServer::always(canned));
+        m_settings.setUserValue(std::string(kIpGeolocationUrlSetting), server.url("/"));
         std::string result = GetLocationFromIP(ip, true);
-        m_requests = server.requests();
+        m_requests = server.requestHeads();
         return result;
     }
 
@@ -148,8 +158,8 @@ TEST_F(LocationFromIp, FailuresThrow) {
 TEST_F(LocationFromIp, NothingListeningThrows) {
     std::string closedUrl;
     {
-        test::LoopbackHttpServer gone({});
-        closedUrl = gone.baseUrl();
+        test::HttpTestServer gone;
+        closedUrl = gone.url("/");
     }
     m_settings.setUserValue(std::string(kIpGeolocationUrlSetting), closedUrl);
     EXPECT_THROW(GetLocationFromIP("", false), std::runtime_error);

@@ -1,7 +1,7 @@
 #include "services/ZRGlobal.h"
 
 #include "platform/Dialogs.h"
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "platform/SpecialFolders.h"
 #include "services/ShippedData.h"
 

@@ -1,6 +1,6 @@
 #include "services/ZRNetInterface.h"
 
-#include "platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "services/TextTrim.h"
 
 #include <chrono>

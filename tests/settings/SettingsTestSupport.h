@@ -4,6 +4,7 @@
 
 #include "platform/Registry.h"
 #include "settings/ZRSettings.h"
+#include "support/PrivateFolders.h"
 
 #include <bit>
 #include <cstdint>
@@ -19,33 +20,8 @@
 
 namespace zonara::test {
 
-// Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CONFIG_DIRS at a fresh folder, so the
-// hives and the user data folder of a test are its own.
-class SettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zrsettings-XXXXXX");
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::remove_all(m_root, error);
-    }
-
-    // A new empty registry and data folder, for the next row of a table.
-    void freshTree() {
-        TearDown();
-        SetUp();
-    }
-
-    std::filesystem::path userDataFolder() const { return m_root / "data" / "Zonara"; }
-
-    std::filesystem::path m_root;
-};
+// Each test has its own hives and data folders.
+using SettingsTest = PrivateFoldersTest;
 
 // A machine with the given fonts and monitors whose IP lookup answers `location`.
 inline TSettingsEnvironment fakeMachine(std::set<std::string> fonts = {}, int monitors = 1,

@@ -1,6 +1,7 @@
 // Defaults that depend on the machine, the first-run lookup and the icon-set names.
 
 #include "SettingsTestSupport.h"
+#include "support/OffscreenApplication.h"
 
 #include <QGuiApplication>
 #include <stdexcept>
@@ -165,10 +166,7 @@ TEST(SystemEnvironmentTest, FindsInstalledFamiliesExactlyWithoutAGuiApplication)
 
 TEST(SystemEnvironmentTest, AsksQtOnceAGuiApplicationRuns) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "test_settings";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const OffscreenApplication<QGuiApplication> app;
     const TSettingsEnvironment env = TSettingsEnvironment::System();
     EXPECT_TRUE(env.isFontInstalled("Roboto Condensed"));
     EXPECT_FALSE(env.isFontInstalled("Zonara No Such Family"));

@@ -4,8 +4,6 @@
 #include "SettingsTestSupport.h"
 #include "support/Unprivileged.h"
 
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace zonara::test {
@@ -15,19 +13,8 @@ namespace fs = std::filesystem;
 
 class SettingsFileTest : public SettingsTest {
 protected:
-    fs::path userHive() const { return m_root / "config" / "Zonara" / "user.reg"; }
-
-    void writeHive(const std::string& text) const {
-        fs::create_directories(userHive().parent_path());
-        std::ofstream(userHive(), std::ios::binary) << text;
-    }
-
-    static std::string readFile(const fs::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void writeHive(const std::string& text) const { folders().writeUserHive(text); }
+    static std::string readFile(const fs::path& file) { return readWholeFile(file); }
 
     // A machine that records the problems it is told of.
     TSettingsEnvironment recordingMachine() {

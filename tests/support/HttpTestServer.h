@@ -1,12 +1,15 @@
 #pragma once
-// A one-thread HTTP/1.1 server on 127.0.0.1 for tests. A handler chooses each reply from
-// the request head; every head is recorded. A reply can stall (to provoke a client's
-// time-out), announce more body than it sends (a connection cut halfway) or never come.
+// The loopback HTTP server of every suite: one thread on 127.0.0.1. Each reply comes from a
+// handler given to the constructor, or else from the routes (the longest path prefix that
+// matches; 404 without one); every request head is recorded. A reply can stall (to provoke
+// a client's time-out), announce more body than it sends (a connection cut halfway) or
+// never come.
 
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
@@ -22,12 +25,12 @@ namespace zonara::test {
 
 struct HttpTestReply {
     int status = 200;
-    std::string body;
-    std::string contentType;  // no Content-Type header when empty
-    std::string extraHeaders; // each ending in "\r\n"
-    int stallMs = 0;          // wait this long before answering
-    bool cutShort = false;    // announce twice the body's length, send the body, close
-    bool hang = false;        // keep the connection open and never answer
+    std::string body{};
+    std::string contentType{};  // no Content-Type header when empty
+    int stallMs = 0;            // wait this long before answering
+    bool cutShort = false;      // announce twice the body's length, send the body, close
+    bool hang = false;          // keep the connection open and never answer
+    std::string extraHeaders{}; // each ending in "\r\n"
 };
 
 // The request line and header lines, each ended by CR LF.
@@ -54,6 +57,8 @@ class HttpTestServer {
 public:
     using Handler = std::function<HttpTestReply(const HttpTestRequest&)>;
 
+    // Answers by the routes.
+    HttpTestServer() : HttpTestServer(Handler{}) {}
     explicit HttpTestServer(Handler handler) : m_handler(std::move(handler)) {
         m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address{};
@@ -77,15 +82,38 @@ public:
         ::close(m_listener);
     }
 
+    // A handler that gives every request the same reply.
+    static Handler always(HttpTestReply reply) {
+        return [reply = std::move(reply)](const HttpTestRequest&) {
+            return reply;
+        };
+    }
+
+    // The reply for requests whose path starts with pathPrefix (the query is part of the
+    // path here; a proxy's absolute target "http://host:port/path" counts by its path).
+    void route(const std::string& pathPrefix, HttpTestReply reply) {
+        std::lock_guard lock(m_mutex);
+        m_routes[pathPrefix] = std::move(reply);
+    }
+
     int port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by path.
     std::string url(std::string_view path = "/") const {
         return "http://127.0.0.1:" + std::to_string(m_port) + std::string(path);
     }
+    std::string baseUrl() const { return url(""); }
 
     // Requests in arrival order.
     std::vector<HttpTestRequest> requests() const {
         std::lock_guard lock(m_mutex);
         return m_requests;
+    }
+    // Their heads (request line and header lines, each ended by CR LF).
+    std::vector<std::string> requestHeads() const {
+        std::vector<std::string> heads;
+        for (const HttpTestRequest& request : requests())
+            heads.push_back(request.head);
+        return heads;
     }
 
 private:
@@ -118,7 +146,7 @@ private:
             std::lock_guard lock(m_mutex);
             m_requests.push_back(request);
         }
-        const HttpTestReply reply = m_handler(request);
+        const HttpTestReply reply = m_handler ? m_handler(request) : routedReply(request);
         if (reply.hang) {
             m_held.push_back(client);
             return true;
@@ -129,6 +157,29 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         sendAll(client, replyText(reply));
         return false;
+    }
+
+    HttpTestReply routedReply(const HttpTestRequest& request) const {
+        const std::string target = request.target();
+        const size_t scheme = target.find("//");
+        const size_t pathStart = target.find('/', scheme == std::string::npos ? 0 : scheme + 2);
+        const std::string path = pathStart == std::string::npos ? "" : target.substr(pathStart);
+        std::lock_guard lock(m_mutex);
+        const HttpTestReply* best = nullptr;
+        size_t bestLength = 0;
+        for (const auto& [prefix, reply] : m_routes) {
+            if (path.rfind(prefix, 0) == 0 && prefix.size() >= bestLength) {
+                best = &reply;
+                bestLength = prefix.size();
+            }
+        }
+        if (best)
+            return *best;
+        HttpTestReply missing;
+        missing.status = 404;
+        missing.body = "no route";
+        missing.contentType = "text/plain";
+        return missing;
     }
 
     static std::string replyText(const HttpTestReply& reply) {
@@ -158,6 +209,7 @@ private:
     std::vector<int> m_held; // touched by the server thread only until it is joined
     mutable std::mutex m_mutex;
     std::vector<HttpTestRequest> m_requests;
+    std::map<std::string, HttpTestReply> m_routes;
 };
 
 } // namespace zonara::test

@@ -1,6 +1,7 @@
 // Runs the built zonara-render with its registry and data folders in a private folder.
 #include "platform/Registry.h"
 #include "settings/ZRSettings.h"
+#include "support/PrivateFolders.h"
 
 #include <QImage>
 #include <algorithm>
@@ -34,22 +35,9 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-class ZonaraRenderRun : public ::testing::Test {
+// This process writes the fixture's settings into the same private folders.
+class ZonaraRenderRun : public test::PrivateFoldersTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "zrrender-run-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        // This process writes the fixture's settings into the same private folders.
-        setenv("XDG_CONFIG_HOME", (m_root / "config").c_str(), 1);
-        setenv("XDG_DATA_HOME", (m_root / "data").c_str(), 1);
-        setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
-    }
-
     // Runs the renderer with these arguments; stderr is captured, stdout discarded.
     TRunResult run(const std::vector<std::string>& args) const {
         const fs::path errFile = m_root / "stderr.txt";
@@ -76,10 +64,6 @@ protected:
         result.err = ReadFile(errFile);
         return result;
     }
-
-    fs::path userHive() const { return m_root / "config" / "Zonara" / "user.reg"; }
-
-    fs::path m_root;
 };
 
 TEST_F(ZonaraRenderRun, BadArgumentsExitWithStatusTwoAndOneLine) {
@@ -110,6 +94,18 @@ TEST_F(ZonaraRenderRun, FirstRunRendersDefaultsWithoutCreatingSettings) {
     // Solstice noon: the Arctic lit above the prime meridian, Antarctica dark.
     EXPECT_GT(qGray(image.pixel(48, 3)), qGray(image.pixel(48, 45)));
     EXPECT_FALSE(fs::exists(userHive())) << "a render must not create the user's settings";
+}
+
+// A settings file that cannot be read renders with the defaults, says which file, and stays.
+TEST_F(ZonaraRenderRun, UnreadableSettingsRenderDefaultsAndStayUntouched) {
+    fs::create_directories(userHive() / "kept");
+    const fs::path out = m_root / "frame.bmp";
+    const TRunResult r =
+        run({"--size", "96x48", "--at", "2026-06-21T12:00:00Z", "-o", out.string()});
+    ASSERT_EQ(r.exitStatus, 0) << r.err;
+    EXPECT_NE(r.err.find(userHive().string()), std::string::npos) << r.err;
+    EXPECT_EQ(ReadFile(out).substr(0, 2), "BM");
+    EXPECT_TRUE(fs::is_directory(userHive() / "kept"));
 }
 
 TEST_F(ZonaraRenderRun, MonitorsPutTheMapOnTheChosenMonitorAndLeaveTheTreeAlone) {

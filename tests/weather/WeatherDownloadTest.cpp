@@ -1,8 +1,8 @@
 // UpdateWeather against providers served from 127.0.0.1: downloads, the cache files, the
 // fallback to the cache when a download fails, and the notices.
 
-#include "WeatherTestServer.h"
 #include "WeatherTestSupport.h"
+#include "support/HttpTestServer.h"
 #include "weather/WeatherServices.h"
 
 #include <chrono>
@@ -35,9 +35,7 @@ protected:
         m_server.route("/v4/timelines?location=45.4501,-73.6391&fields=dewPoint",
                        {200, fixtureText("tio_current.json")});
     }
-    void failForecast(WeatherTestServer::Reply reply) {
-        m_server.route("/v4/timelines", std::move(reply));
-    }
+    void failForecast(HttpTestReply reply) { m_server.route("/v4/timelines", std::move(reply)); }
 
     bool requestDownload() {
         WeatherRefreshPending = WeatherDownloadPending = true;
@@ -63,15 +61,15 @@ protected:
         return texts;
     }
 
-    WeatherTestServer m_server;
+    HttpTestServer m_server;
 };
 
 TEST_F(WeatherDownload, FirstDownloadFillsTheCacheAndNotifiesOnce) {
     ASSERT_TRUE(requestDownload());
     EXPECT_TRUE(WeatherData.Parsed);
     EXPECT_EQ(WeatherData.CCTemperature, "-2°C");
-    ASSERT_EQ(m_server.requests().size(), 2u);
-    const std::string first = m_server.requests()[0];
+    ASSERT_EQ(m_server.requestHeads().size(), 2u);
+    const std::string first = m_server.requestHeads()[0];
     EXPECT_EQ(
         first.rfind("GET /v4/timelines?location=45.4501,-73.6391&fields=dewPoint,humidity,", 0), 0u)
         << first;
@@ -80,7 +78,7 @@ TEST_F(WeatherDownload, FirstDownloadFillsTheCacheAndNotifiesOnce) {
         << first;
     EXPECT_NE(first.find("User-Agent: Mozilla/5.0 (Windows NT 10.0; Win64; x64)"),
               std::string::npos);
-    EXPECT_NE(m_server.requests()[1].find("&timesteps=1d&units=metric"), std::string::npos);
+    EXPECT_NE(m_server.requestHeads()[1].find("&timesteps=1d&units=metric"), std::string::npos);
 
     EXPECT_TRUE(fs::exists(cc()));
     EXPECT_TRUE(fs::exists(fc()));
@@ -102,17 +100,17 @@ TEST_F(WeatherDownload, RefreshParsesTheCacheWithoutNetworkOrNotice) {
     WeatherData.CCTemperature.clear();
     ASSERT_TRUE(requestRefresh());
     EXPECT_EQ(WeatherData.CCTemperature, "-2°C");
-    EXPECT_EQ(m_server.requests().size(), 2u); // nothing new asked
+    EXPECT_EQ(m_server.requestHeads().size(), 2u); // nothing new asked
     EXPECT_EQ(countMessages("Updated at "), 0);
     ASSERT_TRUE(UpdateWeather(settings())); // no refresh pending: nothing happens
-    EXPECT_EQ(m_server.requests().size(), 2u);
+    EXPECT_EQ(m_server.requestHeads().size(), 2u);
 }
 
 TEST_F(WeatherDownload, MissingCurrentDocumentTriggersADownload) {
     ASSERT_TRUE(requestDownload());
     fs::remove(cc());
     ASSERT_TRUE(requestRefresh());
-    EXPECT_EQ(m_server.requests().size(), 4u);
+    EXPECT_EQ(m_server.requestHeads().size(), 4u);
     EXPECT_TRUE(WeatherData.Parsed);
     EXPECT_TRUE(fs::exists(cc()));
     EXPECT_EQ(countMessages("Updated at "), 2);
@@ -155,7 +153,7 @@ TEST_F(WeatherDownload, HalfFailedDownloadsLeaveTheLastGoodCache) {
     const std::string daily = fixtureText("tio_daily.json");
     const struct {
         const char* name;
-        WeatherTestServer::Reply forecast;
+        HttpTestReply forecast;
         const char* errorStart;
     } rows[] = {
         {"error status",
@@ -212,14 +210,14 @@ TEST_F(WeatherDownload, EmptyKeySkipsTheRequest) {
     settings().FWeatherAPIKey.clear();
     EXPECT_TRUE(requestDownload());
     EXPECT_FALSE(WeatherData.Parsed);
-    EXPECT_TRUE(m_server.requests().empty());
+    EXPECT_TRUE(m_server.requestHeads().empty());
     EXPECT_TRUE(m_messages.empty());
 
     settings().FWeatherAPI = waTheWeatherChannel;
     SelectWeatherCache(settings());
     setServiceSetting(kWeatherChannelKeySetting, "");
     EXPECT_FALSE(requestDownload()); // no document
-    EXPECT_TRUE(m_server.requests().empty());
+    EXPECT_TRUE(m_server.requestHeads().empty());
 }
 
 TEST_F(WeatherDownload, CityCodeRequiredByCityCodeProviders) {
@@ -228,7 +226,7 @@ TEST_F(WeatherDownload, CityCodeRequiredByCityCodeProviders) {
     SelectWeatherCache(settings());
     EXPECT_FALSE(requestDownload());
     EXPECT_TRUE(WeatherDownloadPending); // left for the next attempt
-    EXPECT_TRUE(m_server.requests().empty());
+    EXPECT_TRUE(m_server.requestHeads().empty());
 }
 
 TEST_F(WeatherDownload, XmlFeedDownloadReplacesItsSingleCacheFile) {
@@ -239,13 +237,13 @@ TEST_F(WeatherDownload, XmlFeedDownloadReplacesItsSingleCacheFile) {
     ASSERT_TRUE(requestDownload());
     EXPECT_TRUE(WeatherData.Parsed);
     EXPECT_EQ(WeatherData.PlaceName, "Montreal, Canada");
-    ASSERT_EQ(m_server.requests().size(), 1u);
-    EXPECT_EQ(m_server.requests()[0].rfind(
+    ASSERT_EQ(m_server.requestHeads().size(), 1u);
+    EXPECT_EQ(m_server.requestHeads()[0].rfind(
                   "GET /wxdata/weather/local/CAXX+0301?cc=*&dayf=10&unit=m&link=xoap&prod=xoap"
                   "&par=1234567890&key=0123456789abcdef HTTP/1.1",
                   0),
               0u)
-        << m_server.requests()[0];
+        << m_server.requestHeads()[0];
     EXPECT_TRUE(fs::exists(cache()));
     EXPECT_FALSE(fs::exists(cc()));
     EXPECT_FALSE(fs::exists(fc()));
@@ -262,7 +260,7 @@ TEST_F(WeatherDownload, XmlFeedDownloadReplacesItsSingleCacheFile) {
 
     // From the cache: parsed again, no request, no notice.
     EXPECT_TRUE(requestRefresh());
-    EXPECT_EQ(m_server.requests().size(), 2u);
+    EXPECT_EQ(m_server.requestHeads().size(), 2u);
     EXPECT_EQ(countMessages("Updated at "), 1);
 }
 
@@ -270,21 +268,21 @@ TEST_F(WeatherDownload, TextRequestReturnsBodiesOfErrorStatuses) {
     m_server.route("/key", {401, R"({"code":401001,"message":"Invalid key"})"});
     EXPECT_EQ(HttpGetText("  " + m_server.baseUrl() + "/key test "),
               R"({"code":401001,"message":"Invalid key"})");
-    EXPECT_NE(m_server.requests().back().find("GET /key+test HTTP/1.1"), std::string::npos);
-    EXPECT_NE(m_server.requests().back().find("Trident/7.0"), std::string::npos);
+    EXPECT_NE(m_server.requestHeads().back().find("GET /key+test HTTP/1.1"), std::string::npos);
+    EXPECT_NE(m_server.requestHeads().back().find("Trident/7.0"), std::string::npos);
     EXPECT_THROW(HttpGetText("http://127.0.0.1:1/"), std::runtime_error);
 }
 
 TEST_F(WeatherDownload, FormatJsonFileLeavesOtherFilesAlone) {
-    const fs::path path = m_dir.path() / "doc.json";
+    const fs::path path = m_folders.root() / "doc.json";
     writeFile(path, R"({"a":[1,2]})");
     FormatJsonFile(path.string(), 4);
     EXPECT_EQ(readFile(path), "{\n    \"a\": [\n        1,\n        2\n    ]\n}");
     writeFile(path, "{broken");
     FormatJsonFile(path.string(), 4);
     EXPECT_EQ(readFile(path), "{broken");
-    FormatJsonFile((m_dir.path() / "missing.json").string(), 4);
-    EXPECT_FALSE(fs::exists(m_dir.path() / "missing.json"));
+    FormatJsonFile((m_folders.root() / "missing.json").string(), 4);
+    EXPECT_FALSE(fs::exists(m_folders.root() / "missing.json"));
 }
 
 TEST_F(WeatherDownload, ApiKeyPrompt) {

@@ -2,8 +2,8 @@
 // tinyproxy (HTTP with Basic credentials), dante (SOCKS 4 and 5) and microsocks (SOCKS 5 with
 // user name and password). The proxy packages are test requirements: a missing binary fails.
 
-#include "WeatherTestServer.h"
 #include "WeatherTestSupport.h"
+#include "support/HttpTestServer.h"
 #include "weather/WeatherServices.h"
 
 #include <arpa/inet.h>
@@ -132,7 +132,7 @@ protected:
 
     std::unique_ptr<ProxyProcess> startDante() {
         const int port = freeLoopbackPort();
-        const fs::path conf = m_dir.path() / "danted.conf";
+        const fs::path conf = m_folders.root() / "danted.conf";
         writeFile(conf, "logoutput: stderr\n"
                         "internal: 127.0.0.1 port = " +
                             std::to_string(port) +
@@ -145,33 +145,33 @@ protected:
         return std::make_unique<ProxyProcess>(
             "danted",
             std::vector<std::string>{"-f", conf.string(), "-p",
-                                     (m_dir.path() / "danted.pid").string()},
-            port, m_dir.path() / "danted.log");
+                                     (m_folders.root() / "danted.pid").string()},
+            port, m_folders.root() / "danted.log");
     }
 
-    WeatherTestServer m_server;
+    HttpTestServer m_server;
 };
 
 TEST_F(WeatherProxy, HttpProxyWithCredentials) {
     const int port = freeLoopbackPort();
-    const fs::path conf = m_dir.path() / "tinyproxy.conf";
+    const fs::path conf = m_folders.root() / "tinyproxy.conf";
     writeFile(conf, "Port " + std::to_string(port) +
                         "\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\n"
                         "BasicAuth weather s3cret\nUser nobody\nGroup nogroup\n");
     ProxyProcess proxy("tinyproxy", {"-d", "-c", conf.string()}, port,
-                       m_dir.path() / "tinyproxy.log");
+                       m_folders.root() / "tinyproxy.log");
     ASSERT_EQ(proxy.error(), "");
 
     useProxy(0, port, "weather", "s3cret");
     ASSERT_TRUE(download());
-    ASSERT_EQ(m_server.requests().size(), 2u);
-    EXPECT_NE(m_server.requests()[0].find("tinyproxy"), std::string::npos)
-        << m_server.requests()[0]; // the proxy's Via header
+    ASSERT_EQ(m_server.requestHeads().size(), 2u);
+    EXPECT_NE(m_server.requestHeads()[0].find("tinyproxy"), std::string::npos)
+        << m_server.requestHeads()[0]; // the proxy's Via header
 
     useProxy(0, port, "weather", "wrong");
     settings().FWeatherUpdateInterval = 180;
     EXPECT_FALSE(download());
-    EXPECT_EQ(m_server.requests().size(), 2u);
+    EXPECT_EQ(m_server.requestHeads().size(), 2u);
     EXPECT_EQ(countMessages("Failed to download weather data file. Error message: An error has "
                             "occurred downloading weather info: "),
               1);
@@ -184,7 +184,7 @@ TEST_F(WeatherProxy, Socks4AndSocks5) {
     EXPECT_TRUE(download()) << "SOCKS 4";
     useProxy(2, dante->port());
     EXPECT_TRUE(download()) << "SOCKS 5";
-    EXPECT_EQ(m_server.requests().size(), 4u);
+    EXPECT_EQ(m_server.requestHeads().size(), 4u);
 
     // With the proxy gone the same settings cannot reach the server: the proxy was used.
     const int port = dante->port();
@@ -192,7 +192,7 @@ TEST_F(WeatherProxy, Socks4AndSocks5) {
     settings().FWeatherUpdateInterval = 180;
     useProxy(2, port);
     EXPECT_FALSE(download());
-    EXPECT_EQ(m_server.requests().size(), 4u);
+    EXPECT_EQ(m_server.requestHeads().size(), 4u);
 }
 
 TEST_F(WeatherProxy, Socks5WithUserAndPassword) {
@@ -200,16 +200,16 @@ TEST_F(WeatherProxy, Socks5WithUserAndPassword) {
     ProxyProcess proxy(
         "microsocks",
         {"-i", "127.0.0.1", "-p", std::to_string(port), "-u", "weather", "-P", "s3cret"}, port,
-        m_dir.path() / "microsocks.log");
+        m_folders.root() / "microsocks.log");
     ASSERT_EQ(proxy.error(), "");
     useProxy(2, port, "weather", "s3cret");
     EXPECT_TRUE(download());
-    EXPECT_EQ(m_server.requests().size(), 2u);
+    EXPECT_EQ(m_server.requestHeads().size(), 2u);
 
     settings().FWeatherUpdateInterval = 180;
     useProxy(2, port, "weather", "wrong");
     EXPECT_FALSE(download());
-    EXPECT_EQ(m_server.requests().size(), 2u);
+    EXPECT_EQ(m_server.requestHeads().size(), 2u);
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
-#include "platform/ScopedEnv.h"
 #include "services/ServiceSettings.h"
 #include "settings/ZRSettings.h"
+#include "support/PrivateFolders.h"
+#include "support/ScopedEnv.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
 #include "weather/WeatherProviders.h"
@@ -58,10 +59,7 @@ protected:
               m_messages.push_back(request);
               return platform::MessageResult::Ok;
           }) {
-        m_env.set("XDG_CONFIG_HOME", (m_dir.path() / "config").string())
-            .set("XDG_DATA_HOME", (m_dir.path() / "data").string())
-            .set("XDG_CONFIG_DIRS", (m_dir.path() / "etc").string())
-            .set("TZ", "America/Toronto");
+        m_env.set("TZ", "America/Toronto");
         tzset();
         WeatherData = TWeatherAPIRec{};
         WeatherRefreshPending = WeatherDownloadPending = false;
@@ -94,9 +92,9 @@ protected:
 
     // Points the companion files at a scratch cache and writes the documents there.
     void useDocuments(const std::string& current, const std::string& forecast) {
-        WeatherCacheFile = (m_dir.path() / "WeatherCacheTest.json").string();
-        WeatherCCFile = (m_dir.path() / "WeatherCacheTest.cc").string();
-        WeatherFCFile = (m_dir.path() / "WeatherCacheTest.fc").string();
+        WeatherCacheFile = (m_folders.root() / "WeatherCacheTest.json").string();
+        WeatherCCFile = (m_folders.root() / "WeatherCacheTest.cc").string();
+        WeatherFCFile = (m_folders.root() / "WeatherCacheTest.fc").string();
         writeFile(WeatherCCFile, current);
         writeFile(WeatherFCFile, forecast);
     }
@@ -114,7 +112,7 @@ protected:
         return count;
     }
 
-    ScratchDir m_dir;
+    PrivateFolders m_folders; // the hives and data folders of this test
     ScopedEnv m_env;
     ScopedUtcNowOverride m_clock;
     std::vector<platform::MessageRequest> m_messages;

@@ -16,21 +16,12 @@ HolidayDate computeEaster(int y) {
     return day > 31 ? dateOf(y, April, day - 31) : dateOf(y, March, day);
 }
 
-EasterCache& cache() {
-    static EasterCache instance(&computeEaster);
-    return instance;
-}
-
-PublicHoliday fromEaster(int year, int offsetDays, std::string_view localName,
-                         std::string_view englishName, CountryCode country) {
-    return PublicHoliday(EasterDate(year) + std::chrono::days{offsetDays}, localName, englishName,
-                         country);
-}
+using Reckoning = EasterReckoning<&computeEaster>;
 
 } // namespace
 
 HolidayDate EasterDate(int year) {
-    return cache().dateIn(year);
+    return Reckoning::date(year);
 }
 
 HolidayDate AdventSunday(int year) {
@@ -39,28 +30,28 @@ HolidayDate AdventSunday(int year) {
 }
 
 PublicHoliday MaundyThursday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, -3, localName, "Maundy Thursday", country);
+    return Reckoning::holiday(year, -3, localName, "Maundy Thursday", country);
 }
 PublicHoliday GoodFriday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, -2, localName, "Good Friday", country);
+    return Reckoning::holiday(year, -2, localName, "Good Friday", country);
 }
 PublicHoliday EasterSunday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 0, localName, "Easter Sunday", country);
+    return Reckoning::holiday(year, 0, localName, "Easter Sunday", country);
 }
 PublicHoliday EasterMonday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 1, localName, "Easter Monday", country);
+    return Reckoning::holiday(year, 1, localName, "Easter Monday", country);
 }
 PublicHoliday AscensionDay(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 39, localName, "Ascension Day", country);
+    return Reckoning::holiday(year, 39, localName, "Ascension Day", country);
 }
 PublicHoliday Pentecost(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 49, localName, "Pentecost", country);
+    return Reckoning::holiday(year, 49, localName, "Pentecost", country);
 }
 PublicHoliday WhitMonday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 50, localName, "Whit Monday", country);
+    return Reckoning::holiday(year, 50, localName, "Whit Monday", country);
 }
 PublicHoliday CorpusChristi(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 60, localName, "Corpus Christi", country);
+    return Reckoning::holiday(year, 60, localName, "Corpus Christi", country);
 }
 
 } // namespace zonara::net::holidays::CatholicProvider

@@ -1,8 +1,10 @@
 #pragma once
 // A per-year memo of Easter dates that several threads may fill at once: each slot is one
-// atomic word, and two threads computing the same year store the same value.
+// atomic word, and two threads computing the same year store the same value. EasterReckoning
+// is the shell the Western and the Orthodox church years share around their computus.
 
 #include "zrnet/holidays/HolidayDate.h"
+#include "zrnet/holidays/PublicHoliday.h"
 
 #include <array>
 #include <atomic>
@@ -35,6 +37,21 @@ private:
     Compute m_compute;
     std::array<std::atomic<std::uint16_t>, kMaxYear + 1>
         m_monthDay{}; // month * 32 + day; 0: not yet
+};
+
+// Easter Sunday by one computus, remembered per year, and the holidays that hang on it.
+template <HolidayDate (*Computus)(int year)> struct EasterReckoning {
+    static HolidayDate date(int year) {
+        static EasterCache cache(Computus);
+        return cache.dateIn(year);
+    }
+
+    // The holiday offsetDays after Easter Sunday, with a fixed English name.
+    static PublicHoliday holiday(int year, int offsetDays, std::string_view localName,
+                                 std::string_view englishName, CountryCode country) {
+        return PublicHoliday(date(year) + std::chrono::days{offsetDays}, localName, englishName,
+                             country);
+    }
 };
 
 } // namespace zonara::net::holidays

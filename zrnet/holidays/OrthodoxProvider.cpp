@@ -21,41 +21,32 @@ HolidayDate computeEaster(int y) {
            std::chrono::days{julianLag};
 }
 
-EasterCache& cache() {
-    static EasterCache instance(&computeEaster);
-    return instance;
-}
-
-PublicHoliday fromEaster(int year, int offsetDays, std::string_view localName,
-                         std::string_view englishName, CountryCode country) {
-    return PublicHoliday(EasterDate(year) + std::chrono::days{offsetDays}, localName, englishName,
-                         country);
-}
+using Reckoning = EasterReckoning<&computeEaster>;
 
 } // namespace
 
 HolidayDate EasterDate(int year) {
-    return cache().dateIn(year);
+    return Reckoning::date(year);
 }
 
 PublicHoliday GoodFriday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, -2, localName, "Good Friday", country);
+    return Reckoning::holiday(year, -2, localName, "Good Friday", country);
 }
 PublicHoliday HolySaturday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, -1, localName, "Holy Saturday", country);
+    return Reckoning::holiday(year, -1, localName, "Holy Saturday", country);
 }
 PublicHoliday EasterSunday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 0, localName, "Easter Sunday", country);
+    return Reckoning::holiday(year, 0, localName, "Easter Sunday", country);
 }
 PublicHoliday EasterMonday(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 1, localName, "Easter Monday", country);
+    return Reckoning::holiday(year, 1, localName, "Easter Monday", country);
 }
 PublicHoliday Pentecost(int year, std::string_view localName, CountryCode country) {
-    return fromEaster(year, 49, localName, "Pentecost", country);
+    return Reckoning::holiday(year, 49, localName, "Pentecost", country);
 }
 PublicHoliday WhitMonday(int year, std::string_view localName, CountryCode country,
                          CountyList counties) {
-    return fromEaster(year, 50, localName, "Whit Monday", country).SetCounties(counties);
+    return Reckoning::holiday(year, 50, localName, "Whit Monday", country).SetCounties(counties);
 }
 
 } // namespace zonara::net::holidays::OrthodoxProvider

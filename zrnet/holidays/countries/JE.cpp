@@ -1,26 +1,10 @@
-// Jersey: the bank and public holidays of the Public Holidays and Bank Holidays (Jersey) Law
-// 1951 and the Liberation Day of 9 May. The one-off days of 2022 and 2023 are left out.
+// Jersey: the rules of ChannelIslandsRules.h.
 
-#include "zrnet/holidays/countries/BritishBankHolidays.h"
-#include "zrnet/holidays/countries/RuleSets.h"
+#include "zrnet/holidays/countries/ChannelIslandsRules.h"
 
 namespace zonara::net::holidays {
-namespace {
 
-constexpr HolidayRule kRules[] = {
-    {british::newYear, "New Year's Day", same},
-    {easter<-2>, "Good Friday", "Good Friday"},
-    {easter<1>, "Easter Monday", "Easter Monday"},
-    {british::earlyMay, "Early May Bank Holiday", same},
-    {on<May, 9>, "Liberation Day", same},
-    {british::springBank, "Spring Bank Holiday", same},
-    {last<August, Monday>, "Summer Bank Holiday", same},
-    {british::christmas, "Christmas Day", same},
-    {british::boxingDay, "Boxing Day", "St. Stephen's Day"},
-};
-
-} // namespace
-
-JerseyProvider::JerseyProvider() : RuleTableProvider(CountryCode::JE, kRules, {}) {}
+JerseyProvider::JerseyProvider()
+    : RuleTableProvider(CountryCode::JE, channel_islands::kRules, {}) {}
 
 } // namespace zonara::net::holidays
