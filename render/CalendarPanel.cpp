@@ -8,6 +8,7 @@
 #include "render/Shapes.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 
 namespace zonara {
@@ -220,6 +221,57 @@ const std::bitset<32>& TCalendarPanel::holidaysOf(const std::string& country,
     return m_holidays.emplace(key, days).first->second;
 }
 
+namespace {
+
+// Everything the drawn months depend on besides the day.
+std::string LayerKey(const TSettings& s, double date, const TPlacementArea& area, int ppi,
+                     int targetWidth, int targetHeight) {
+    const TPanelStyle style = ResolvePanelStyle(s, TPanelKind::Calendar);
+    const char* locale = std::setlocale(LC_TIME, nullptr);
+    std::string key = std::to_string(date) + "|" + std::to_string(ppi) + "|" +
+                      std::to_string(targetWidth) + "x" + std::to_string(targetHeight) + "|" +
+                      std::to_string(area.desktopLeft) + "," + std::to_string(area.desktopWidth) +
+                      "," + std::to_string(area.primaryHeight) + "|" + (locale ? locale : "") +
+                      "|" + style.fontName + "|" + s.FCalHolidaysCountry + "|" +
+                      s.FCalHolidaysCounty;
+    for (const TMonitorSize& m : area.monitors)
+        key += "|" + std::to_string(m.width) + "x" + std::to_string(m.height);
+    for (const long long v : {(long long)s.FDrawCalendar,
+                              (long long)s.FCalMonths,
+                              (long long)s.FCalStyle,
+                              (long long)s.FCalSide,
+                              (long long)s.FCalMonIdx,
+                              (long long)s.FCalCalXOff,
+                              (long long)s.FCalCalYOff,
+                              (long long)s.FCalHdrXOff,
+                              (long long)s.FCalHdrYOff,
+                              (long long)std::llround(s.FCalScaleFactor * 1e6),
+                              (long long)s.FCalWidthScale,
+                              (long long)s.FCalHeightScale,
+                              (long long)s.FCalFirstDayOfWeekIsMonday,
+                              (long long)s.FCalShowWeekNos,
+                              (long long)s.FCalWeekendFontColor,
+                              (long long)s.FCalWeekendFontShadowColor,
+                              (long long)s.FCalCircEnabled,
+                              (long long)s.FCalCircFill,
+                              (long long)s.FCalCircXOff,
+                              (long long)s.FCalCircYOff,
+                              (long long)s.FCalCircColor,
+                              (long long)s.FCalRectEnabled,
+                              (long long)s.FCalRectFill,
+                              (long long)s.FCalRectXOff,
+                              (long long)s.FCalRectYOff,
+                              (long long)s.FCalRectColor,
+                              (long long)style.textColor,
+                              (long long)style.shadowColor,
+                              (long long)style.fillColor,
+                              (long long)style.outlineColor})
+        key += "|" + std::to_string(v);
+    return key;
+}
+
+} // namespace
+
 void TCalendarPanel::DrawCalendar(TBitmap32& target, const TSettings& settings, double today,
                                   const TPlacementArea& area) {
     // The holiday answers change at most once a day.
@@ -228,23 +280,87 @@ void TCalendarPanel::DrawCalendar(TBitmap32& target, const TSettings& settings, 
         m_holidays.clear();
         m_holidayDay = date;
     }
+    const std::string key = LayerKey(settings, date, area, m_ppi, target.width(), target.height());
+    if (key != m_layerKey) {
+        buildLayer(settings, today, area, target.width(), target.height());
+        m_layerKey = key;
+    }
+    if (settings.FDrawCalendar)
+        m_layer.drawTo(target, m_layerAt.x, m_layerAt.y);
+}
+
+void TCalendarPanel::buildLayer(const TSettings& settings, double today, const TPlacementArea& area,
+                                int targetWidth, int targetHeight) {
     const int margin = ScaleByDpiFactor(10, settings.FCalScaleFactor, m_ppi);
     const int row = settings.FCalMonIdx == 1 ? 0 : settings.FCalMonIdx == 2 ? 1 : 2;
     const TMonitorSize monitor =
         row < int(area.monitors.size()) ? area.monitors[size_t(row)] : TMonitorSize{};
 
     for (int offset = kFirstMonthOffset; offset <= kLastMonthOffset; ++offset)
-        DrawMonth(target, settings, today, offset, true, {}, area);
+        DrawMonth(m_layer, settings, today, offset, true, {}, area);
     m_drawn.clear();
+    m_layer.setSize(0, 0);
     if (!settings.FDrawCalendar)
         return;
     std::array<TBlockSize, kMonthOffsets> sizes{};
     for (size_t i = 0; i < sizes.size(); ++i)
         sizes[i] = m_blocks[i].size;
-    for (const TBlockPosition& p :
-         LayoutMonths(settings.FCalMonths, settings.FCalStyle, settings.FCalSide, sizes, margin,
-                      monitor.width, monitor.height))
-        DrawMonth(target, settings, today, p.offset, false, {p.x, p.y}, area);
+    const std::vector<TBlockPosition> layout =
+        LayoutMonths(settings.FCalMonths, settings.FCalStyle, settings.FCalSide, sizes, margin,
+                     monitor.width, monitor.height);
+
+    // The layer covers every block with room for the outlines and the marker offsets, cut
+    // to the window.
+    const int pad =
+        4 + std::max({std::abs(settings.FCalHdrXOff), std::abs(settings.FCalHdrYOff),
+                      std::abs(settings.FCalRectXOff), std::abs(settings.FCalRectYOff),
+                      std::abs(settings.FCalCircXOff), std::abs(settings.FCalCircYOff)});
+    TRect extent{targetWidth, targetHeight, 0, 0};
+    for (const TBlockPosition& p : layout) {
+        const TPoint o = blockOrigin(settings, p.offset, {p.x, p.y}, area);
+        const TBlock& b = m_blocks[size_t(p.offset - kFirstMonthOffset)];
+        extent.left = std::min(extent.left, o.x - pad);
+        extent.top = std::min(extent.top, o.y - 2 - pad);
+        extent.right = std::max(extent.right, o.x + std::max(b.size.width, b.body.right) + pad);
+        extent.bottom = std::max(extent.bottom, o.y + b.body.bottom + pad);
+    }
+    extent = {std::max(extent.left, 0), std::max(extent.top, 0),
+              std::min(extent.right, targetWidth), std::min(extent.bottom, targetHeight)};
+    if (extent.width() <= 0 || extent.height() <= 0)
+        return;
+    m_layer.setSize(extent.width(), extent.height());
+    m_layer.clear(0);
+    m_layer.setDrawMode(TDrawMode::dmBlend);
+    m_layerAt = {extent.left, extent.top};
+    m_shift = m_layerAt;
+    for (const TBlockPosition& p : layout)
+        DrawMonth(m_layer, settings, today, p.offset, false, {p.x, p.y}, area);
+    m_shift = {};
+}
+
+TPoint TCalendarPanel::blockOrigin(const TSettings& s, int offset, TPoint layoutPosition,
+                                   const TPlacementArea& area) const {
+    const TBlock& block = m_blocks[size_t(offset - kFirstMonthOffset)];
+    // Monitors stand side by side on a common bottom edge: the monitor's own rows start
+    // H - MH below the window's top.
+    const int row = s.FCalMonIdx == 1 ? 0 : s.FCalMonIdx == 2 ? 1 : 2;
+    auto monitorAt = [&](int i) {
+        return i < int(area.monitors.size()) ? area.monitors[size_t(i)] : TMonitorSize{};
+    };
+    int x = layoutPosition.x + s.FCalCalXOff;
+    for (int i = 0; i < row; ++i)
+        x += monitorAt(i).width;
+    if (x < area.desktopLeft)
+        x = area.desktopLeft;
+    else if (x + block.size.width > area.desktopWidth)
+        x = area.desktopWidth - block.size.width;
+    const int H = area.primaryHeight, MH = monitorAt(row).height;
+    int y = layoutPosition.y + s.FCalCalYOff + (H - MH);
+    if (y < H - MH)
+        y = H - MH;
+    else if (y + block.size.height > H)
+        y = H - block.size.height;
+    return {x, y};
 }
 
 void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double today, int offset,
@@ -276,26 +392,10 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
         return;
     }
 
-    // Monitors stand side by side on a common bottom edge: the monitor's own rows start
-    // H - MH below the window's top.
-    const int row = s.FCalMonIdx == 1 ? 0 : s.FCalMonIdx == 2 ? 1 : 2;
-    auto monitorAt = [&](int i) {
-        return i < int(area.monitors.size()) ? area.monitors[size_t(i)] : TMonitorSize{};
-    };
-    int x = layoutPosition.x + s.FCalCalXOff;
-    for (int i = 0; i < row; ++i)
-        x += monitorAt(i).width;
-    if (x < area.desktopLeft)
-        x = area.desktopLeft;
-    else if (x + W > area.desktopWidth)
-        x = area.desktopWidth - W;
-    const int H = area.primaryHeight, MH = monitorAt(row).height;
-    int y = layoutPosition.y + s.FCalCalYOff + (H - MH);
-    if (y < H - MH)
-        y = H - MH;
-    else if (y + block.size.height > H)
-        y = H - block.size.height;
-    m_drawn.push_back({x, y, x + W, y + block.size.height});
+    const TPoint origin = blockOrigin(s, offset, layoutPosition, area);
+    m_drawn.push_back({origin.x, origin.y, origin.x + W, origin.y + block.size.height});
+    // Drawn where the block stands, less the layer's position while drawing into the layer.
+    const int x = origin.x - m_shift.x, y = origin.y - m_shift.y;
 
     // Header band and its text.
     DrawRoundRectPanel(

@@ -74,7 +74,9 @@ public:
     explicit TCalendarPanel(int ppi, THolidayQuery holidays);
 
     // Measures every offset, and when FDrawCalendar is set lays out and draws the shown
-    // months onto target for the local date-time today.
+    // months onto target for the local date-time today. The months are drawn once a day (and
+    // again when a setting or the window changes) into a layer of their own that each minute
+    // blends over the new map.
     void DrawCalendar(TBitmap32& target, const TSettings& settings, double today,
                       const TPlacementArea& area);
     // One block: measures it (its size and body rectangle are kept), or draws it with its
@@ -95,6 +97,11 @@ private:
         TBlockSize size;
         TRect body; // relative to the block's top-left
     };
+    // Top-left of a block on the window (draw-pass position rules).
+    TPoint blockOrigin(const TSettings& settings, int offset, TPoint layoutPosition,
+                       const TPlacementArea& area) const;
+    void buildLayer(const TSettings& settings, double today, const TPlacementArea& area,
+                    int targetWidth, int targetHeight);
     // The month's holidays as a set of days, asked once per month and day of use.
     const std::bitset<32>& holidaysOf(const std::string& country, const std::string& county,
                                       int year, int month);
@@ -103,6 +110,10 @@ private:
     THolidayQuery m_query;
     std::array<TBlock, kMonthOffsets> m_blocks{};
     std::vector<TRect> m_drawn;
+    TBitmap32 m_layer;      // the drawn months on transparent pixels
+    TPoint m_layerAt;       // the layer's top-left on the window
+    TPoint m_shift;         // subtracted from window positions while drawing into the layer
+    std::string m_layerKey; // what the layer was drawn for
     std::map<std::tuple<std::string, std::string, int, int>, std::bitset<32>> m_holidays;
     double m_holidayDay = -1; // the local date the cache was filled on
     int m_queries = 0;
