@@ -2,8 +2,8 @@
 # Builds the Debian package of Zonara from the source tree.
 #
 # Usage: scripts/package.sh [--build-dir DIR] [--output DIR] [--no-lintian]
-#   --build-dir DIR   package the programs already built in DIR (any preset, as they are)
-#                     instead of building the release preset and stripping its programs
+#   --build-dir DIR   package the programs already built in DIR (any preset) instead of
+#                     building the release preset
 #   --output DIR      where the .deb goes (default: build/)
 #   --no-lintian      skip the lintian check
 #   --fast            light compression (tests)
@@ -38,11 +38,13 @@ if [ -z "$build_dir" ]; then
     build_dir="$root/build/release"
     cmake --preset release -S "$root" >/dev/null
     cmake --build "$build_dir" --parallel "$(nproc)" --target zonarascr zonara-render ZRNet
-    strip_option=--strip
-else
-    # An instrumented or debug build is packaged as it is (tests, local use).
-    strip_option=""
 fi
+# Optimised builds are stripped; debug and instrumented ones are packaged as they are (tests,
+# local use).
+strip_option=""
+case "$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build_dir/CMakeCache.txt")" in
+Release | MinSizeRel | RelWithDebInfo) strip_option=--strip ;;
+esac
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")"
 arch="$(dpkg-architecture -qDEB_HOST_ARCH)"

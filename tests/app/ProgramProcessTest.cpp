@@ -518,6 +518,9 @@ protected:
         }
         m_daemonEnv = childEnv;
         m_daemonEnv["HOME"] = home.string();
+        // A build tree inside a private home folder is out of that user's reach.
+        if (asUser({"/usr/bin/test", "-x", kProgram}, "reach.txt", 10s) != std::optional<int>(0))
+            GTEST_SKIP() << "the user XScreenSaver runs as cannot reach " << kProgram;
     }
 
     // A command of XScreenSaver's, as the user the daemon runs as.

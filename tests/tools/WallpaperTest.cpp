@@ -265,7 +265,7 @@ TEST_F(WallpaperLoop, ReaderNeverSeesAPartialPictureAndSigtermEndsTheLoop) {
 
 TEST_F(WallpaperLoop, SaysOnceWhenNoSetterIsInstalled) {
     fs::remove(m_dir / "bin" / "feh");
-    const fs::path wall = m_dir / "out" / "wall.bmp";
+    const fs::path wall = m_dir / "out" / "wall.jpg";
     const pid_t pid =
         start({"--wallpaper", wall.string(), "--every", "0.05", "--size", "64x32", "--apply"});
     ASSERT_GT(pid, 0);

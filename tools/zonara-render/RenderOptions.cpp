@@ -41,7 +41,8 @@ const char* const kRenderUsage =
     "Live wallpaper: zonara-render --wallpaper FILE [--every MINUTES] [--size WxH] [--apply]\n"
     "  draws the picture of the current minute to FILE now and then every minute (or every\n"
     "  MINUTES, 0.05 to 1440) until SIGTERM or SIGINT; each picture replaces FILE in one\n"
-    "  step. The size is the desktop's unless --size gives one. --apply hands each picture\n"
+    "  step, as JPEG, BMP or PNG by its extension. The size is the desktop's unless --size\n"
+    "  gives one. --apply hands each picture\n"
     "  to the desktop (gsettings on GNOME, plasma-apply-wallpaperimage on KDE Plasma,\n"
     "  swaymsg or swaybg on sway, feh or xwallpaper on X).\n";
 

@@ -42,6 +42,7 @@ constexpr double kMinEveryMinutes = 0.05;
 constexpr double kMaxEveryMinutes = 1440.0;
 // PNG compression that keeps a 4K picture's encoding short; the file is rewritten anyway.
 constexpr int kPngQuality = 80;
+constexpr int kJpegQuality = 92;
 
 std::optional<double> ParseMinutes(const std::string& text) {
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
@@ -53,11 +54,12 @@ std::optional<double> ParseMinutes(const std::string& text) {
     return value;
 }
 
-bool IsBmpPath(const std::filesystem::path& file) {
+// "bmp", "jpg", "jpeg", "png", ... of the file's extension, lower case.
+std::string ImageFormatOf(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".bmp";
+    return ext.empty() ? ext : ext.substr(1);
 }
 
 std::string Replaced(const std::string& text, const std::string& file) {
@@ -152,11 +154,14 @@ public:
         TTimePanelPainter panels(settings, PlaceList, CountryList, TPlaceClock::Net(), ScreenPpi());
         m_frame.clear(0xFF000000);
         DrawMapLayer(m_frame, m_layout, m_map, false, settings, UtcNow(), ScreenPpi(), &panels);
-        if (IsBmpPath(file))
+        const std::string format = ImageFormatOf(file);
+        if (format == "bmp")
             return SaveBmpFile(m_frame, file.string());
+        const bool jpeg = format == "jpg" || format == "jpeg";
         return m_frame.image()
             .convertToFormat(QImage::Format_RGB32)
-            .save(QString::fromStdString(file.string()), "PNG", kPngQuality);
+            .save(QString::fromStdString(file.string()), jpeg ? "JPEG" : "PNG",
+                  jpeg ? kJpegQuality : kPngQuality);
     }
 
 private:
@@ -435,7 +440,8 @@ int RunWallpaper(const TWallpaperOptions& options) {
             }
             first = false;
             if (SignalPending(stopSignals) ||
-                SignalledWithin(stopSignals, MillisecondsToNextPicture(NowMs(), options.everyMinutes)))
+                SignalledWithin(stopSignals,
+                                MillisecondsToNextPicture(NowMs(), options.everyMinutes)))
                 return 0;
         }
     } catch (const std::exception& e) {
