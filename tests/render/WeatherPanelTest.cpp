@@ -194,7 +194,7 @@ TEST_F(WeatherPanelDrawing, NoDataBoxStaysOnTheMonitorAtTheBottom) {
 
 TEST_F(WeatherPanelDrawing, MissingArchiveEndsThePanelButNotTheFrame) {
     parseProvider(waTomorrowIo);
-    TWeatherPanel panel(m_dir.path().string() + "/", 96,
+    TWeatherPanel panel(m_folders.root().string() + "/", 96,
                         [this](const std::string& text) { m_errors.push_back(text); });
     TBitmap32 frame(800, 600, kBackdrop);
     const TRect rect = paint(panel, frame, oneMonitor(800, 600), WeatherData);
