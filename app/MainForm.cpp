@@ -323,7 +323,12 @@ void TMainForm::DoPreviewDrawing() {
             SetForeignWindowPicture(m_parentWnd, MBitmap);
         }
     } catch (const std::exception& e) {
-        // Nobody can answer a box over someone else's window: the text goes to stderr.
+        // Without its earth maps the picture can never be drawn: end rather than follow the
+        // window with nothing. Nobody can answer a box there; the text goes to stderr.
+        if (!m_mapLoaded) {
+            EndWithError(std::string(e.what()) + " The screen saver cannot proceed.");
+            return;
+        }
         ReportFrameError(std::string("Preview: ") + e.what());
     }
     ReportMapNotices();

@@ -314,5 +314,32 @@ TEST_F(XServerTest, XScreenSaverWindowIsFollowedUntilItIsDestroyed) {
     EXPECT_EQ(hack.wait(10s), std::optional<int>(0));
 }
 
+// Over someone else's window nobody can answer a box: an earth map that cannot be used is
+// printed and the program ends, also where it would otherwise follow XScreenSaver's window.
+TEST_F(XServerTest, AnUnusableEarthMapEndsThePreviewWithItsMessage) {
+    const std::filesystem::path map = m_dir.path() / "data" / "Zonara" / "EarthMapD.jpg";
+    std::filesystem::create_directories(map);
+    for (const bool xscreensaver : {false, true}) {
+        SCOPED_TRACE(xscreensaver ? "XScreenSaver" : "/p");
+        const xcb_window_t window = createWindow(200, 100);
+        auto env = childEnv;
+        std::vector<std::string> args{"/p", std::to_string(window)};
+        if (xscreensaver) {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "0x%x", window);
+            env["XSCREENSAVER_WINDOW"] = hex;
+            args = {"-root"};
+        }
+        TChild preview(args, env, out("preview.txt"));
+        EXPECT_EQ(preview.wait(60s), std::optional<int>(1)) << readText(out("preview.txt"));
+        EXPECT_THAT(readText(out("preview.txt")),
+                    ::testing::HasSubstr("Error: The map image " + map.string() +
+                                         " cannot be used: it is a folder, not a file. The "
+                                         "screen saver cannot proceed."));
+        xcb_destroy_window(m_conn, window);
+        xcb_flush(m_conn);
+    }
+}
+
 } // namespace
 } // namespace zonara
