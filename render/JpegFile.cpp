@@ -55,9 +55,18 @@ void NoteWarning(j_common_ptr cinfo, int level) {
     errors->warned = true;
 }
 
+// Called as the decoder works through a multi-scan (progressive) file before its first row:
+// the first sign of damage ends the work at once instead of after every scan of a huge image.
+void StopAtFirstWarning(j_common_ptr cinfo) {
+    auto* errors = reinterpret_cast<TJpegErrors*>(cinfo->err);
+    if (errors->warned)
+        std::longjmp(errors->jump, 1);
+}
+
 struct TRowDecoder {
     jpeg_decompress_struct info;
     TJpegErrors errors;
+    jpeg_progress_mgr progress;
     std::vector<TColor32> row;
     bool created = false;
     ~TRowDecoder() {
@@ -80,6 +89,9 @@ bool StartRowDecoder(TRowDecoder& d, std::span<const uint8_t> bytes, int scaleEi
     jpeg_create_decompress(&d.info);
     d.created = true;
     d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+    d.progress = {};
+    d.progress.progress_monitor = StopAtFirstWarning;
+    d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
         return false;
