@@ -177,6 +177,16 @@ TEST_F(ProgramTest, ADamagedDataFileEndsTheProgramWithItsMessageWhereNobodyCanAn
         {"night map folder", "EarthMapN.jpg", folder,
          "The map image " + (data / "EarthMapN.jpg").string() +
              " cannot be used: it is a folder, not a file. The screen saver cannot proceed."},
+        // The header is whole: the damage shows only when the first frame decodes the map.
+        {"day map cut short", "EarthMapD.jpg",
+         [](const std::filesystem::path& p) {
+             std::ifstream in(ZONARA_SOURCE_DIR "/data/EarthMapD.jpg", std::ios::binary);
+             std::string bytes{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+             std::ofstream(p, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+         },
+         "The map image " + (data / "EarthMapD.jpg").string() +
+             " cannot be used: its picture data is damaged or cut short"},
     };
     for (const Row& row : rows) {
         for (const char* mode : {"/s", "/x"}) {
