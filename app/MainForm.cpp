@@ -362,7 +362,12 @@ void TMainForm::DoPreviewDrawing() {
             SetForeignWindowPicture(m_parentWnd, MBitmap);
         }
     } catch (const std::exception& e) {
-        // Nobody can answer a box over someone else's window: the text goes to stderr.
+        // Without its earth maps the picture can never be drawn: end rather than follow the
+        // window with nothing. Nobody can answer a box there; the text goes to stderr.
+        if (!m_mapLoaded || dynamic_cast<const TMapImageError*>(&e) != nullptr) {
+            EndWithError(std::string(e.what()) + " The screen saver cannot proceed.");
+            return;
+        }
         ReportFrameError(std::string("Preview: ") + e.what());
     }
     ReportMapNotices();
@@ -552,7 +557,8 @@ bool TMainForm::RenderFrame() {
     if (failure) {
         // The frame drawn so far still reaches the window.
         Present(QRect(0, 0, WBitmap.width(), WBitmap.height()));
-        ReportFrameError(describe(failure));
+        if (!m_terminated) // a fatal failure has said so already
+            ReportFrameError(describe(failure));
         return false;
     }
     return true;
@@ -565,6 +571,11 @@ void TMainForm::DrawMapLayer() {
     try {
         zonara::DrawMapLayer(WBitmap, *m_monitorLayout, m_map, false, *m_settings, UtcNow(),
                              ScreenPpi(), m_timePanels.get());
+    } catch (const TMapImageError& e) {
+        // An earth map whose picture data is damaged fails every frame alike.
+        ReportMapNotices();
+        EndWithError(std::string(e.what()) + " The screen saver cannot proceed.");
+        throw;
     } catch (...) {
         ReportMapNotices();
         throw;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <fstream>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <memory>
 #include <turbojpeg.h>
 #include <vector>
@@ -17,9 +19,9 @@ namespace zonara {
 
 namespace {
 
-// The decoder's own working memory (a progressive image keeps all its coefficients): enough
-// for the largest map the limits allow, refused above that instead of swapping.
-constexpr long kMaxDecoderMemory = 320L << 20;
+// The decoder's own working memory (a progressive image keeps all its coefficients, 400 MB
+// for a colour map at the largest size the limits allow); more is refused, not swapped.
+constexpr long kMaxDecoderMemory = 448L << 20;
 
 struct TTjCloser {
     void operator()(void* h) const { tjDestroy(h); }
@@ -31,11 +33,13 @@ struct TJpegErrors {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
     bool warned;
+    int code; // the error's message code, 0 for a warning
     char message[JMSG_LENGTH_MAX];
 };
 
 void JumpOnError(j_common_ptr cinfo) {
     auto* errors = reinterpret_cast<TJpegErrors*>(cinfo->err);
+    errors->code = cinfo->err->msg_code;
     (*cinfo->err->format_message)(cinfo, errors->message);
     std::longjmp(errors->jump, 1);
 }
@@ -51,9 +55,18 @@ void NoteWarning(j_common_ptr cinfo, int level) {
     errors->warned = true;
 }
 
+// Called as the decoder works through a multi-scan (progressive) file before its first row:
+// the first sign of damage ends the work at once instead of after every scan of a huge image.
+void StopAtFirstWarning(j_common_ptr cinfo) {
+    auto* errors = reinterpret_cast<TJpegErrors*>(cinfo->err);
+    if (errors->warned)
+        std::longjmp(errors->jump, 1);
+}
+
 struct TRowDecoder {
     jpeg_decompress_struct info;
     TJpegErrors errors;
+    jpeg_progress_mgr progress;
     std::vector<TColor32> row;
     bool created = false;
     ~TRowDecoder() {
@@ -69,12 +82,16 @@ bool StartRowDecoder(TRowDecoder& d, std::span<const uint8_t> bytes, int scaleEi
     d.errors.mgr.error_exit = JumpOnError;
     d.errors.mgr.emit_message = NoteWarning;
     d.errors.warned = false;
+    d.errors.code = 0;
     d.errors.message[0] = '\0';
     if (setjmp(d.errors.jump))
         return false;
     jpeg_create_decompress(&d.info);
     d.created = true;
     d.info.mem->max_memory_to_use = kMaxDecoderMemory;
+    d.progress = {};
+    d.progress.progress_monitor = StopAtFirstWarning;
+    d.info.progress = &d.progress;
     jpeg_mem_src(&d.info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     if (jpeg_read_header(&d.info, TRUE) != JPEG_HEADER_OK)
         return false;
@@ -102,6 +119,9 @@ const TColor32* DecodeRow(TRowDecoder& d, int r) {
 }
 
 std::string DecodeProblem(const TRowDecoder& d) {
+    if (d.errors.code == JERR_NO_BACKING_STORE || d.errors.code == JERR_OUT_OF_MEMORY)
+        return "decoding it would need more than the " + std::to_string(kMaxDecoderMemory >> 20) +
+               " MB of memory a map image may take";
     std::string text = "its picture data is damaged or cut short";
     if (d.errors.message[0] != '\0')
         text += std::string(" (") + d.errors.message + ")";

@@ -204,7 +204,7 @@ void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& clo
         const std::string problem =
             read.ok() ? JpegProblem(read.bytes, kMapImageLimits) : read.problem;
         if (!problem.empty())
-            throw std::runtime_error(MapImageProblem(path, problem));
+            throw TMapImageError(MapImageProblem(path, problem));
         return std::move(read.bytes);
     };
     std::vector<uint8_t> day = load("EarthMapD.jpg");
@@ -325,7 +325,7 @@ void TWorldMap::ensureLayer(TLayer& layer, const char* name, const std::vector<u
     layer.built = false;
     layer.pixels.setSize(g.W, g.Hm);
     if (std::string problem; !DecodeJpegStretched(jpeg, layer.pixels, &problem))
-        throw std::runtime_error(MapImageProblem(m_dataDir + name, problem));
+        throw TMapImageError(MapImageProblem(m_dataDir + name, problem));
     if (withClouds) {
         // The cloud layer is stretched row by row straight onto the map.
         StretchBilinearRows(

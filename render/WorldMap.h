@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,10 +51,17 @@ int MapCentreShift(const TMapGeometry& g, const TCentreInputs& in);
 
 class TTimePanelPainter;
 
+// An earth map that cannot be used (unreadable, not a JPEG, too large, damaged picture data).
+// The maps never change while the program runs, so no later frame can draw them either.
+class TMapImageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 class TWorldMap {
 public:
     // Loads EarthMapD.jpg and EarthMapN.jpg of dataDir (ending in "/") and the cloud layers
-    // when Clouds.jpg exists there (or cloudsPath when given). Raises std::runtime_error
+    // when Clouds.jpg exists there (or cloudsPath when given). Raises TMapImageError
     // naming the file and what is wrong with it when a map image is missing, unreadable,
     // damaged or declares more than 16384 x 8192 pixels.
     void loadMapImages(const std::string& dataDir, const std::string& cloudsPath = {});
@@ -70,8 +78,8 @@ public:
     using TCloudRefresh = std::function<void(TWorldMap& map, const TSettings& settings)>;
     void setCloudRefresh(TCloudRefresh refresh) { m_cloudRefresh = std::move(refresh); }
 
-    // Composes the map for the UTC instant and draws it onto target. Raises
-    // std::runtime_error for a map image that fails to decode; a target the map covers whole
+    // Composes the map for the UTC instant and draws it onto target. Raises TMapImageError
+    // for a map image that fails to decode; a target the map covers whole
     // then holds the frame as far as it was composed. A sun or moon icon that cannot be read
     // is left out with a notice.
     // The time panels are drawn when panels is given (and not in preview).

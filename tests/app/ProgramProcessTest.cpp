@@ -186,6 +186,16 @@ TEST_F(ProgramTest, ADamagedDataFileEndsTheProgramWithItsMessageWhereNobodyCanAn
         {"night map folder", "EarthMapN.jpg", folder,
          "The map image " + (data / "EarthMapN.jpg").string() +
              " cannot be used: it is a folder, not a file. The screen saver cannot proceed."},
+        // The header is whole: the damage shows only when the first frame decodes the map.
+        {"day map cut short", "EarthMapD.jpg",
+         [](const std::filesystem::path& p) {
+             std::ifstream in(ZONARA_SOURCE_DIR "/data/EarthMapD.jpg", std::ios::binary);
+             std::string bytes{std::istreambuf_iterator<char>(in),
+                               std::istreambuf_iterator<char>()};
+             std::ofstream(p, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+         },
+         "The map image " + (data / "EarthMapD.jpg").string() +
+             " cannot be used: its picture data is damaged or cut short"},
     };
     for (const Row& row : rows) {
         for (const char* mode : {"/s", "/x"}) {
@@ -692,6 +702,33 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
     EXPECT_LT(took, 200ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                            << " ms from the key to the end of full-screen mode";
     EXPECT_EQ(saver.wait(20s), std::optional<int>(0)) << readText(out("saver.txt"));
+}
+
+// Over someone else's window nobody can answer a box: an earth map that cannot be used is
+// printed and the program ends, also where it would otherwise follow XScreenSaver's window.
+TEST_F(XServerTest, AnUnusableEarthMapEndsThePreviewWithItsMessage) {
+    const std::filesystem::path map = m_dir.path() / "data" / "Zonara" / "EarthMapD.jpg";
+    std::filesystem::create_directories(map);
+    for (const bool xscreensaver : {false, true}) {
+        SCOPED_TRACE(xscreensaver ? "XScreenSaver" : "/p");
+        const xcb_window_t window = createWindow(200, 100);
+        auto env = childEnv;
+        std::vector<std::string> args{"/p", std::to_string(window)};
+        if (xscreensaver) {
+            char hex[32];
+            std::snprintf(hex, sizeof hex, "0x%x", window);
+            env["XSCREENSAVER_WINDOW"] = hex;
+            args = {"-root"};
+        }
+        TChild preview(args, env, out("preview.txt"));
+        EXPECT_EQ(preview.wait(60s), std::optional<int>(1)) << readText(out("preview.txt"));
+        EXPECT_THAT(readText(out("preview.txt")),
+                    ::testing::HasSubstr("Error: The map image " + map.string() +
+                                         " cannot be used: it is a folder, not a file. The "
+                                         "screen saver cannot proceed."));
+        xcb_destroy_window(m_conn, window);
+        xcb_flush(m_conn);
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "render/WorldMap.h"
 
 #include <QImage>
+#include <QImageWriter>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -67,6 +68,32 @@ std::vector<uint8_t> JpegDeclaring(int w, int h, size_t padTo) {
         }
     bytes.resize(std::max(bytes.size(), padTo), 0);
     return bytes;
+}
+
+// A progressive colour JPEG whose frame header claims w x h with full-resolution colour
+// (no subsampling): a decoder keeps every coefficient of such an image, three planes of
+// w x h values of two bytes.
+std::vector<uint8_t> ProgressiveJpegDeclaring(int w, int h) {
+    QImage img(16, 16, QImage::Format_RGB32);
+    img.fill(qRgb(10, 120, 240));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setProgressiveScanWrite(true);
+    writer.write(img);
+    std::vector<uint8_t> bytes(data.begin(), data.end());
+    for (size_t i = 2; i + 9 < bytes.size(); ++i)
+        if (bytes[i] == 0xFF && bytes[i + 1] == 0xC2) {
+            bytes[i + 5] = uint8_t(h >> 8);
+            bytes[i + 6] = uint8_t(h);
+            bytes[i + 7] = uint8_t(w >> 8);
+            bytes[i + 8] = uint8_t(w);
+            for (int c = 0; c < bytes[i + 9]; ++c)
+                bytes[i + 11 + size_t(c) * 3] = 0x11;
+            return bytes;
+        }
+    return {};
 }
 
 uint32_t Crc32(const uint8_t* p, size_t n) {
@@ -366,6 +393,16 @@ TEST(BrokenImages, DeclaredSizesAreRefusedBeforeAnythingIsAllocated) {
     EXPECT_FALSE(LoadJpegFile(huge.path(), untouched, 0, &problem));
     EXPECT_THAT(problem, HasSubstr("65500 x 65500"));
     EXPECT_EQ(untouched.width(), 2);
+
+    // Within the size limits, but the decoder would need 800 MB: refused, not swapped.
+    const std::vector<uint8_t> greedy = ProgressiveJpegDeclaring(16384, 8192);
+    ASSERT_FALSE(greedy.empty());
+    EXPECT_EQ(JpegProblem(greedy, kMapImageLimits), "");
+    TBitmap32 stretched(64, 32);
+    problem.clear();
+    EXPECT_FALSE(DecodeJpegStretched(greedy, stretched, &problem));
+    EXPECT_EQ(problem,
+              "decoding it would need more than the 448 MB of memory a map image may take");
     EXPECT_LT(std::chrono::steady_clock::now() - start, kQuick);
 }
 
