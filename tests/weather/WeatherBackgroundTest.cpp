@@ -2,7 +2,7 @@
 // shows the caches as they are meanwhile, and the first update after the download ended
 // commits it as a blocking update would (files, cache time, notices).
 
-#include "WeatherTestServer.h"
+#include "support/HttpTestServer.h"
 #include "WeatherTestSupport.h"
 #include "weather/WeatherServices.h"
 
@@ -57,7 +57,7 @@ protected:
         return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
     }
 
-    WeatherTestServer m_server;
+    HttpTestServer m_server;
     TWeatherDownloads m_downloads{TWeatherDownloads::Mode::Background};
 };
 
