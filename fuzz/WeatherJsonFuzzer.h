@@ -15,7 +15,9 @@ inline TSettings& FuzzWeatherSettings() {
     static const auto settings = [] {
         ScratchFolder();
         TSettingsEnvironment machine;
-        machine.monitorCount = [] { return 1; };
+        machine.monitorCount = [] {
+            return 1;
+        };
         auto made = std::make_unique<TSettings>(false, machine);
         made->FWeatherCityTimezone = "America/Toronto";
         return made;

@@ -4,9 +4,9 @@
 
 #include "platform/Registry.h"
 #include "platform/RegistryHive.h"
-#include "support/ScopedEnv.h"
 #include "settings/ZRSettings.h"
 #include "support/HttpTestServer.h"
+#include "support/ScopedEnv.h"
 #include "zrnet/tz/EmbeddedTzdb.h"
 #include "zrnet/tz/TzdbUpdater.h"
 
@@ -102,7 +102,8 @@ protected:
     }
 
     // Files in a folder whose name starts with `stem` (the file and what its writers leave).
-    static std::vector<fs::path> filesStartingWith(const fs::path& folder, const std::string& stem) {
+    static std::vector<fs::path> filesStartingWith(const fs::path& folder,
+                                                   const std::string& stem) {
         std::vector<fs::path> found;
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().filename().string().rfind(stem, 0) == 0)
@@ -143,7 +144,9 @@ TEST_F(DurabilityTest, KilledSettingsWriterLeavesAWholeHive) {
     }
     // The program starts with what is left, and killed writers leave no litter behind.
     TSettingsEnvironment machine;
-    machine.monitorCount = [] { return 1; };
+    machine.monitorCount = [] {
+        return 1;
+    };
     TSettings settings(false, machine);
     EXPECT_NO_THROW(settings.LoadRegistrySettings());
     settings.SaveRegistrySettingsAll();
@@ -154,7 +157,8 @@ TEST_F(DurabilityTest, KilledSettingsWriterLeavesAWholeHive) {
 TEST_F(DurabilityTest, KilledTimeZoneUpdateLeavesAUsableDatabase) {
     std::atomic<int> published{0};
     const auto database = net::tz::embeddedTzdbBytes();
-    const std::string databaseBytes(reinterpret_cast<const char*>(database.data()), database.size());
+    const std::string databaseBytes(reinterpret_cast<const char*>(database.data()),
+                                    database.size());
     HttpTestServer server([&](const HttpTestRequest& request) {
         HttpTestReply reply;
         if (request.target() == "/tzdb/latest.txt") {
@@ -170,9 +174,10 @@ TEST_F(DurabilityTest, KilledTimeZoneUpdateLeavesAUsableDatabase) {
     {
         auto key = platform::RegKey::create(platform::RegRoot::CurrentUser,
                                             "Software\\Kestrelworks\\ZRNet");
-        ASSERT_TRUE(key && key->writeString("TZDB Host", "http://127.0.0.1:" +
-                                                             std::to_string(server.port())) &&
-                    key->flush());
+        ASSERT_TRUE(
+            key &&
+            key->writeString("TZDB Host", "http://127.0.0.1:" + std::to_string(server.port())) &&
+            key->flush());
     }
     const fs::path folder = m_dir / "data" / "Zonara";
     for (int kill = 0; kill < kKills; ++kill) {

@@ -49,14 +49,17 @@ int writeSettingsForever() {
 
 int updateTimeZoneDatabaseForever() {
     for (;;) {
-        if (zonara::net::tz::setupTzdbProvider(true) == zonara::net::tz::TzdbSetupStatus::Downloaded)
+        if (zonara::net::tz::setupTzdbProvider(true) ==
+            zonara::net::tz::TzdbSetupStatus::Downloaded)
             signalReady();
     }
 }
 
 int downloadWeatherForever(const std::string& current, const std::string& forecast) {
     zonara::TSettingsEnvironment machine;
-    machine.monitorCount = [] { return 1; };
+    machine.monitorCount = [] {
+        return 1;
+    };
     zonara::TSettings settings(false, machine);
     settings.FWeatherPopupUpdateAlert = false;
     for (;;) {
