@@ -18,31 +18,13 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(ZONARA_TEST_DATA_DIR) + "/weather/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SaverDownloads : public test::SaverTest {
 protected:
     void SetUp() override {
         SaverTest::SetUp();
         useScreens({{0, 0, 640, 480}});
-        auto key = platform::RegKey::create(platform::RegRoot::CurrentUser, kServiceSettingsKey);
-        ASSERT_TRUE(key);
-        ASSERT_TRUE(key->writeString(std::string(kTomorrowIoUrlSetting), m_server.url("")));
-        ASSERT_TRUE(key->writeString(std::string(kCloudImageUrlSetting), m_server.url("")));
-        ASSERT_TRUE(key->flush());
         // A cache two hours old: the first frame asks for new weather.
-        const fs::path folder = m_dir.path() / "data" / "Zonara";
-        fs::create_directories(folder);
-        for (const auto& [name, fixture] :
-             {std::pair{"WeatherCacheTIO.cc", "tio_current.json"},
-              std::pair{"WeatherCacheTIO.fc", "tio_daily.json"},
-              std::pair{"WeatherCacheTIO.json", "tio_current.json"}}) {
-            std::ofstream(folder / name, std::ios::binary) << Fixture(fixture);
-            fs::last_write_time(folder / name, fs::file_time_type::clock::now() - 2h);
-        }
+        useWeatherServicesAndCache(m_server.url(""), 2h);
         steps = TFrameSteps::Standard();
         adjustSettings = [](TSettings& s) {
             s.FDrawWeather = true;

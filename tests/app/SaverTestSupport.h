@@ -6,12 +6,16 @@
 #include "app/ZonaraMain.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "render/CloudImageDownload.h"
+#include "services/ServiceSettings.h"
 #include "support/ScopedEnv.h"
+#include "weather/WeatherServices.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -76,6 +80,28 @@ protected:
         useScreens({{0, 0, 320, 200}});
     }
     void TearDown() override { std::filesystem::current_path(m_oldCwd); }
+
+    // Points the Tomorrow.io and cloud services at serverUrl and writes a Tomorrow.io weather
+    // cache from the fixtures, `age` old.
+    void useWeatherServicesAndCache(const std::string& serverUrl, std::chrono::seconds age) {
+        auto key = platform::RegKey::create(platform::RegRoot::CurrentUser, kServiceSettingsKey);
+        ASSERT_TRUE(key);
+        ASSERT_TRUE(key->writeString(std::string(kTomorrowIoUrlSetting), serverUrl));
+        ASSERT_TRUE(key->writeString(std::string(kCloudImageUrlSetting), serverUrl));
+        ASSERT_TRUE(key->flush());
+        const auto folder = m_dir.path() / "data" / "Zonara";
+        std::filesystem::create_directories(folder);
+        for (const auto& [name, fixture] :
+             {std::pair{"WeatherCacheTIO.cc", "tio_current.json"},
+              std::pair{"WeatherCacheTIO.fc", "tio_daily.json"},
+              std::pair{"WeatherCacheTIO.json", "tio_current.json"}}) {
+            std::ifstream in(std::string(ZONARA_TEST_DATA_DIR) + "/weather/" + fixture,
+                             std::ios::binary);
+            std::ofstream(folder / name, std::ios::binary) << in.rdbuf();
+            std::filesystem::last_write_time(folder / name,
+                                             std::filesystem::file_time_type::clock::now() - age);
+        }
+    }
 
     void useScreens(const std::vector<TScreenSpec>& screens) {
         m_env.set("QT_QPA_PLATFORM", OffscreenPlatform(m_dir.path(), screens));

@@ -36,27 +36,12 @@ size_t OpenFileDescriptors() {
     return count;
 }
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(ZONARA_TEST_DATA_DIR) + "/weather/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SaverSoak : public test::SaverTest {
 protected:
     void SetUp() override {
         SaverTest::SetUp();
         // The services answer at once, and with an error: every retry path runs all day.
-        auto key = platform::RegKey::create(platform::RegRoot::CurrentUser, kServiceSettingsKey);
-        ASSERT_TRUE(key);
-        ASSERT_TRUE(key->writeString(std::string(kTomorrowIoUrlSetting), m_server.url("")));
-        ASSERT_TRUE(key->writeString(std::string(kCloudImageUrlSetting), m_server.url("")));
-        ASSERT_TRUE(key->flush());
-        const fs::path folder = m_dir.path() / "data" / "Zonara";
-        fs::create_directories(folder);
-        for (const auto& [name, fixture] : {std::pair{"WeatherCacheTIO.cc", "tio_current.json"},
-                                            std::pair{"WeatherCacheTIO.fc", "tio_daily.json"},
-                                            std::pair{"WeatherCacheTIO.json", "tio_current.json"}})
-            std::ofstream(folder / name, std::ios::binary) << Fixture(fixture);
+        useWeatherServicesAndCache(m_server.url(""), 0s);
         steps = TFrameSteps::Standard(clock.reader());
         adjustSettings = [](TSettings& s) {
             s.FDrawCalendar = s.FDrawWeather = s.FDrawMoon = s.FDrawClock = true;
