@@ -124,8 +124,7 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         std::optional<TRect> weatherRect;
         if (c.settings.FDrawWeather && state->panel && state->panel->lastRect().width() > 0)
             weatherRect = state->panel->lastRect();
-        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area(),
-                                    weatherRect);
+        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area(), weatherRect);
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(
@@ -137,6 +136,8 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         params.handColor = style.handColor;
         params.handReduction = style.handReduction;
         params.secondHandColor = style.secondHandColor;
+        if (c.backgroundRenewed)
+            saver->panels().clockPanel().BackgroundChanged();
         return ToPlacement(saver->panels().clockPanel().PlaceImageClock(
             c.window, c.background, c.settings, params, placement, saver->now().local,
             saver->area()));

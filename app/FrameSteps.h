@@ -29,6 +29,8 @@ struct TFrameContext {
     TPlacementArea placement;
     // Shows an error of a step that drew on regardless (once per distinct text).
     std::function<void(const std::string& text)> reportError;
+    // The minute composition has just copied a new background under the clock.
+    bool backgroundRenewed = false;
 };
 
 // Where the clock stands: its rectangle on the window and its rectangle inside SBitmap.

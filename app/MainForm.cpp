@@ -505,9 +505,10 @@ void TMainForm::MainTimerSecond(uint16_t /*second*/) {
     }
 }
 
-void TMainForm::RedrawClock() {
+void TMainForm::RedrawClock(bool backgroundRenewed) {
     const TSettings& s = *m_settings;
     TFrameContext context{WBitmap, SBitmap, s};
+    context.backgroundRenewed = backgroundRenewed;
     if (s.FClockStyle == 0) {
         if (m_options.steps.clockPanel)
             m_options.steps.clockPanel(context, false);
@@ -543,7 +544,7 @@ bool TMainForm::RenderFrame() {
                 const TRect& screen = m_clockPlacement.screen;
                 CopyRect(WBitmap, screen, SBitmap, m_clockPlacement.background.left,
                          m_clockPlacement.background.top);
-                RedrawClock();
+                RedrawClock(true);
             }
             Present(QRect(0, 0, WBitmap.width(), WBitmap.height()));
             if (m_mode == smSnapshot)

@@ -83,7 +83,7 @@ public:
     // A full composition; never throws (a failure is reported). True when the frame was drawn.
     bool RenderFrame();
     // The clock alone into WBitmap (no copy to the window).
-    void RedrawClock();
+    void RedrawClock(bool backgroundRenewed = false);
 
     // MainTimer's handlers and the start of the frame cycle.
     void MainTimerTimer();

@@ -51,12 +51,6 @@ int FontAscent(const TPanelFont& font) {
     return QFontMetrics(MakeQFont(font)).ascent();
 }
 
-bool SamePixels(const TBitmap32& a, const TBitmap32& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    return a.empty() || std::memcmp(a.scanLine(0), b.scanLine(0), a.pixels().size_bytes()) == 0;
-}
-
 // Copies the overlap of source into target at (0, 0).
 void CopyTopLeft(const TBitmap32& source, TBitmap32& target) {
     const int w = std::min(source.width(), target.width());
@@ -174,7 +168,8 @@ const TBitmap32& TClockPanel::dial(const TBitmap32& background, const TSettings&
     const std::string key = params.faceImage + "#" + std::to_string(params.style);
     TDialCache& c = m_cache;
     if (c.valid && c.face == key && c.size == size && c.day == now.day &&
-        SamePixels(c.background, background))
+        c.background == &background && c.backgroundWidth == background.width() &&
+        c.backgroundHeight == background.height())
         return c.dial;
 
     c.valid = false;
@@ -232,7 +227,9 @@ const TBitmap32& TClockPanel::dial(const TBitmap32& background, const TSettings&
         }
     }
     MakeOpaque(c.dial);
-    c.background = background;
+    c.background = &background;
+    c.backgroundWidth = background.width();
+    c.backgroundHeight = background.height();
     c.face = key;
     c.size = size;
     c.day = now.day;

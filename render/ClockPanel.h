@@ -91,11 +91,17 @@ public:
 
     const TClockRects& rects() const { return m_rects; }
 
+    // The owner of the background has renewed its pixels in place (each minute composition):
+    // the next draw rebuilds the face from it instead of comparing every pixel each second.
+    void BackgroundChanged() { m_cache.valid = false; }
+
 private:
-    // The face with the background under it and the date drawn: rebuilt when the background,
-    // the day, the style or the size change, so a second's redraw only adds the hands.
+    // The face with the background under it and the date drawn: rebuilt when another
+    // background is passed or it is renewed, and when the day, the style or the size change,
+    // so a second's redraw only adds the hands.
     struct TDialCache {
-        TBitmap32 background;
+        const TBitmap32* background = nullptr;
+        int backgroundWidth = 0, backgroundHeight = 0;
         TBitmap32 dial;
         std::string face;
         int size = 0;

@@ -48,6 +48,7 @@ void TFramePanels::composeOverMap(TBitmap32& window, const TSettings& settings,
     m_clockBackground.setSize(m_clockRects.background.width(), m_clockRects.background.height());
     m_clockBackground.clear(0xFF000000);
     CopyBitmapRect(window, m_clockRects.screen, m_clockBackground, 0, 0);
+    m_clock.BackgroundChanged();
     clock(window, m_clockBackground, settings, time, area, false);
 }
 

@@ -210,11 +210,13 @@ TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
     };
     const TRect screen{40, 50, 140, 150};
     int draws = 0;
+    bool renewed = false;
     steps.imageClock = [&](TFrameContext& c, const TImageClockStyle& style, bool placement) {
         EXPECT_STREQ(style.faceImage, "LHCLOCKS");
         const TClockPlacement where{screen, {0, 0, 100, 100}};
         if (!placement) {
             ++draws;
+            renewed = c.backgroundRenewed;
             // Background plus a mark, as the real clock draws face and hands over it.
             for (int y = 0; y < 100; ++y)
                 for (int x = 0; x < 100; ++x)
@@ -230,6 +232,7 @@ TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
         EXPECT_EQ(form.clockBackground().width(), face.width());
         EXPECT_EQ(form.clockBackground().height(), face.height());
         EXPECT_TRUE(form.secondHandlerInstalled());
+        EXPECT_TRUE(renewed) << "the minute composition tells the clock its background is new";
         // The clean background is the map under the clock's rectangle.
         EXPECT_EQ(form.clockBackground().pixel(7, 9) & 0xFFFFFF,
                   form.mapBitmap().empty() ? 0u : form.clockBackground().pixel(7, 9) & 0xFFFFFF);
@@ -238,6 +241,7 @@ TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
         const int drawsBefore = draws;
         TickAt(form, clock, LocalAt(10, 15, 31));
         EXPECT_EQ(draws, drawsBefore + 1);
+        EXPECT_FALSE(renewed);
         EXPECT_EQ(form.framesComposed(), frames);
         EXPECT_EQ(form.presentedRectsForTesting().back(), QRect(40, 50, 100, 100));
         EXPECT_FALSE(form.isInClock());

@@ -203,6 +203,13 @@ TEST(ImageClock, EachSecondRedrawsOnlyTheClockFromTheSavedBackground) {
     EXPECT_TRUE(std::equal(first.pixels().begin(), first.pixels().end(), window.pixels().begin()));
     for (TColor32 p : window.pixels())
         ASSERT_EQ(AlphaOf(p), 255);
+
+    // The next minute over a different map: the clock stands on the new background, as a
+    // fresh composition draws it, not on the face cached over the old one.
+    TBitmap32 next(640, 360, 0xFF996633), fresh = next;
+    panels.composeOverMap(next, s, t0, area.area());
+    TFramePanels(96, ZONARA_SOURCE_DIR "/data/", nullptr).composeOverMap(fresh, s, t0, area.area());
+    EXPECT_TRUE(std::equal(fresh.pixels().begin(), fresh.pixels().end(), next.pixels().begin()));
 }
 
 TEST(ImageClock, FlipStylesDrawNothing) {
