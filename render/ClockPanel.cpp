@@ -59,6 +59,19 @@ void CopyTopLeft(const TBitmap32& source, TBitmap32& target) {
         std::copy_n(source.scanLine(y), w, target.scanLine(y));
 }
 
+// Copies the part of dirty (target coordinates) that lies on the face from the dial, which
+// stands at face on the target.
+void CopyDialRect(const TBitmap32& dial, const TRect& face, const TRect& dirty, TBitmap32& target) {
+    const int left = std::max({dirty.left, face.left, 0});
+    const int top = std::max({dirty.top, face.top, 0});
+    const int right = std::min({dirty.right, face.left + dial.width(), target.width()});
+    const int bottom = std::min({dirty.bottom, face.top + dial.height(), target.height()});
+    for (int y = top; y < bottom; ++y) {
+        const TColor32* row = dial.scanLine(y - face.top);
+        std::copy(row + (left - face.left), row + (right - face.left), target.scanLine(y) + left);
+    }
+}
+
 void MakeOpaque(TBitmap32& bitmap) {
     for (TColor32& p : bitmap.pixels())
         p |= 0xFF000000u;
@@ -165,7 +178,13 @@ TClockRects TClockPanel::PlaceImageClock(TBitmap32& target, const TBitmap32& bac
 const TBitmap32& TClockPanel::dial(const TBitmap32& background, const TSettings& settings,
                                    const TImageClockParams& params, int size, double localTime) {
     const TCivilDateTime now = CivilOf(localTime);
-    const std::string key = params.faceImage + "#" + std::to_string(params.style);
+    // The hour and minute hands stand still for a minute: they belong to the dial.
+    const std::string key = params.faceImage + "#" + std::to_string(params.style) + "#" +
+                            std::to_string(params.handColor) + "#" +
+                            std::to_string(params.handReduction) + "#" +
+                            std::to_string(settings.FClockHandThickness) + "#" +
+                            std::to_string(settings.FClockShowArrows) + "#" +
+                            std::to_string(now.hour) + ":" + std::to_string(now.minute);
     TDialCache& c = m_cache;
     if (c.valid && c.face == key && c.size == size && c.day == now.day &&
         c.background == &background && c.backgroundWidth == background.width() &&
@@ -230,11 +249,54 @@ const TBitmap32& TClockPanel::dial(const TBitmap32& background, const TSettings&
     c.background = &background;
     c.backgroundWidth = background.width();
     c.backgroundHeight = background.height();
+    const THands hands = Hands(settings, params, size);
+    const double o = size / 2.0;
+    const TRect all{0, 0, size, size};
+    DrawClockHand(c.dial, params.handColor, hands.arrows, HourHandPosition(now.hour, now.minute),
+                  0.7 * hands.length, hands.pen, o, o, hands.arrowFill, hands.arrow, hands.circle,
+                  all);
+    DrawClockHand(c.dial, params.handColor, hands.arrows, now.minute, hands.length, hands.pen, o, o,
+                  hands.arrowFill, hands.arrow, hands.circle, all);
+
     c.face = key;
     c.size = size;
     c.day = now.day;
     c.valid = true;
+    ++c.generation;
     return c.dial;
+}
+
+TClockPanel::THands TClockPanel::Hands(const TSettings& settings, const TImageClockParams& params,
+                                       int size) const {
+    return {0.37 * size - params.handReduction,
+            RoundHalfEven(double(settings.FClockHandThickness) * settings.FClockScaleFactor),
+            settings.FClockShowArrows,
+            s(10, settings),
+            s(7, settings),
+            FaceLayout(params.style).arrowFill};
+}
+
+std::vector<TRect> TClockPanel::handRects(const TSettings& settings,
+                                          const TImageClockParams& params, const TRect& face,
+                                          double localTime) const {
+    const int S = face.width();
+    const TCivilDateTime now = CivilOf(localTime);
+    const double ox = face.left + S / 2.0, oy = face.top + S / 2.0;
+    const THands hands = Hands(settings, params, S);
+    const double G = hands.length;
+    // Square caps, arrow heads, tail circles, their outlines and antialiasing all stay
+    // within this margin around the line from tip to tail.
+    const int margin = std::max({1, hands.arrow, hands.circle}) + 4;
+    auto around = [&](double position, double length) {
+        const THandGeometry g = ClockHandGeometry(position, length, ox, oy);
+        return TRect{int(std::floor(std::min(g.tipX, g.tailX))) - margin,
+                     int(std::floor(std::min(g.tipY, g.tailY))) - margin,
+                     int(std::ceil(std::max(g.tipX, g.tailX))) + margin,
+                     int(std::ceil(std::max(g.tipY, g.tailY))) + margin};
+    };
+    const int hub = int(std::ceil(std::max(4.0, 0.4 * S * 0.85 * 0.125))) + 4;
+    const int cx = face.left + S / 2, cy = face.top + S / 2;
+    return {around(now.second, G), TRect{cx - hub, cy - hub, cx + hub, cy + hub}};
 }
 
 void TClockPanel::DrawImageClock(TBitmap32& target, const TBitmap32& background,
@@ -272,22 +334,24 @@ void TClockPanel::DrawImageClock(TBitmap32& target, const TBitmap32& background,
         shift(0, target.height() - r.bottom);
     m_rects = {r, {0, 0, S, S}};
 
-    dial(background, settings, params, S, localTime).drawTo(target, r.left, r.top);
+    const TBitmap32& face = dial(background, settings, params, S, localTime);
+    const bool onlyHands = m_hands.target == &target && m_hands.targetWidth == target.width() &&
+                           m_hands.targetHeight == target.height() && m_hands.face == r &&
+                           m_hands.dialGeneration == m_cache.generation;
+    if (onlyHands) {
+        // The rest of the face is still on the target from the last second.
+        for (const TRect& d : m_hands.dirty)
+            CopyDialRect(face, r, d, target);
+    } else {
+        face.drawTo(target, r.left, r.top);
+    }
+    m_hands = {&target, target.width(),     target.height(),
+               r,       m_cache.generation, handRects(settings, params, r, localTime)};
 
     const TCivilDateTime now = CivilOf(localTime);
-    const TFaceLayout& layout = FaceLayout(params.style);
-    const double ox = r.left + S / 2.0, oy = r.top + S / 2.0;
-    const double G = 0.37 * S - params.handReduction;
-    const int pen =
-        RoundHalfEven(double(settings.FClockHandThickness) * settings.FClockScaleFactor);
-    const bool arrows = settings.FClockShowArrows;
-    const int arrow = s(10, settings), circle = s(7, settings);
-    DrawClockHand(target, params.handColor, arrows, HourHandPosition(now.hour, now.minute), 0.7 * G,
-                  pen, ox, oy, layout.arrowFill, arrow, circle, r);
-    DrawClockHand(target, params.handColor, arrows, now.minute, G, pen, ox, oy, layout.arrowFill,
-                  arrow, circle, r);
-    DrawClockHand(target, params.secondHandColor, arrows, now.second, G, 1, ox, oy,
-                  layout.arrowFill, arrow, circle, r);
+    const THands hands = Hands(settings, params, S);
+    DrawClockHand(target, params.secondHandColor, hands.arrows, now.second, hands.length, 1,
+                  r.left + S / 2.0, r.top + S / 2.0, hands.arrowFill, hands.arrow, hands.circle, r);
 
     const double k = std::max(4.0, 0.4 * S * 0.85 * 0.125);
     const double hub = std::max(2.0, 0.4 * k);

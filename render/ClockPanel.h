@@ -107,7 +107,28 @@ private:
         int size = 0;
         int day = -1;
         bool valid = false;
+        int generation = 0; // counts rebuilds
     };
+    // What the last draw put over the dial, so that the next second restores only that.
+    struct THandsDrawn {
+        const TBitmap32* target = nullptr;
+        int targetWidth = 0, targetHeight = 0;
+        TRect face;
+        int dialGeneration = -1;
+        std::vector<TRect> dirty; // on the target
+    };
+    // How the hands of a face of this size are drawn.
+    struct THands {
+        double length; // of the minute and second hands; the hour hand has 70 %
+        int pen;       // of the hour and minute hands; the second hand's is 1
+        bool arrows;
+        int arrow, circle;
+        TColor32 arrowFill;
+    };
+    THands Hands(const TSettings& settings, const TImageClockParams& params, int size) const;
+    // The rectangles the second hand and the hub cover on the target.
+    std::vector<TRect> handRects(const TSettings& settings, const TImageClockParams& params,
+                                 const TRect& face, double localTime) const;
     const TBitmap32& dial(const TBitmap32& background, const TSettings& settings,
                           const TImageClockParams& params, int size, double localTime);
     int s(int n, const TSettings& settings) const;
@@ -117,6 +138,7 @@ private:
     int m_panelWidth = 0, m_panelHeight = 0;
     bool m_panelMeasured = false;
     TDialCache m_cache;
+    THandsDrawn m_hands;
     std::string m_faceName;
     std::vector<uint8_t> m_faceBytes;
 };

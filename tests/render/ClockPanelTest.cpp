@@ -212,6 +212,32 @@ TEST(ImageClock, EachSecondRedrawsOnlyTheClockFromTheSavedBackground) {
     EXPECT_TRUE(std::equal(fresh.pixels().begin(), fresh.pixels().end(), next.pixels().begin()));
 }
 
+TEST(ImageClock, RedrawingOnlyTheHandsLeavesTheSamePictureAsAWholeDraw) {
+    // Thick hands with arrows at scale 2, seconds and minutes passing without a new
+    // composition: whatever the last second drew must be gone.
+    TSettings s = ClockSettings();
+    s.FClockStyle = 2;
+    s.FClockPos = 3;
+    s.FClockScaleFactor = 2.0;
+    s.FClockHandThickness = 5;
+    s.FClockShowArrows = true;
+    const TArea area{{{800, 600}}};
+    TFramePanels ticking(96, ZONARA_SOURCE_DIR "/data/", nullptr);
+    TBitmap32 window(800, 600, 0xFF336699);
+    const double start = At(2026, 6, 21, 10, 58, 50);
+    ticking.composeOverMap(window, s, {0, start, 0}, area.area());
+    for (int step = 1; step <= 12; ++step) {
+        const double t = start + step * 23.0 / 86400.0;
+        SCOPED_TRACE(step);
+        ticking.redrawClock(window, s, {0, t, 0}, area.area());
+        TBitmap32 whole(800, 600, 0xFF336699);
+        TFramePanels fresh(96, ZONARA_SOURCE_DIR "/data/", nullptr);
+        fresh.composeOverMap(whole, s, {0, t, 0}, area.area());
+        ASSERT_TRUE(
+            std::equal(whole.pixels().begin(), whole.pixels().end(), window.pixels().begin()));
+    }
+}
+
 TEST(ImageClock, FlipStylesDrawNothing) {
     const TArea area{{{640, 360}}};
     for (int style = 4; style <= 7; ++style) {
