@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <vector>
@@ -158,11 +159,22 @@ void TPlaceBox::LoadTimePanelPlaces(std::array<TPlacePosRec, 4>& panelSlots) {
         QTreeWidgetItem* node = nullptr;
         if (place.Region < RootNodes.size())
             node = FindNodeByText(RootNodes[place.Region]->child(0), Text(PlaceDisplayName(place)));
-        if (node)
+        if (node) {
             node->setCheckState(0, Qt::Checked);
-        else
+            // Open the way to it, so the user sees the chosen places at once.
+            for (QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+                up->setExpanded(true);
+        } else
             slot.PlaceIdx = 0;
     }
+    for (QTreeWidgetItemIterator it(this); *it; ++it)
+        if ((*it)->childCount() == 0 && (*it)->checkState(0) == Qt::Checked) {
+            setCurrentItem(*it, 0, QItemSelectionModel::NoUpdate);
+            m_scrollPending = true;
+            if (isVisible())
+                showCurrentPlace();
+            break;
+        }
 }
 
 void TPlaceBox::StoreTimePanelPlaces(std::array<TPlacePosRec, 4>& panelSlots) {
@@ -216,6 +228,19 @@ void TPlaceBox::EndHover() {
 void TPlaceBox::mouseMoveEvent(QMouseEvent* event) {
     HoverAt(event->position().toPoint());
     QTreeWidget::mouseMoveEvent(event);
+}
+
+void TPlaceBox::showCurrentPlace() {
+    m_scrollPending = false;
+    if (currentItem())
+        scrollToItem(currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
+void TPlaceBox::showEvent(QShowEvent* event) {
+    QTreeWidget::showEvent(event);
+    // After the page's layout has given the view its size.
+    if (m_scrollPending)
+        QTimer::singleShot(0, this, &TPlaceBox::showCurrentPlace);
 }
 
 void TPlaceBox::leaveEvent(QEvent* event) {

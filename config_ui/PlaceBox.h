@@ -32,8 +32,10 @@ public:
     // Builds the tree from `places` (kept by reference: it must outlive the box).
     explicit TPlaceBox(std::span<const TPlaceRec> places, QWidget* parent = nullptr);
 
-    // Unticks everything, then ticks each slot's place. A slot whose place number is not in
-    // 1..places or whose place is not found under its region is emptied (set to 0).
+    // Unticks everything, then ticks each slot's place and expands the nodes above it; the
+    // first ticked place becomes the current item and is scrolled into view.
+    // A slot whose place number is not in 1..places or whose place is not found under its
+    // region is emptied (PlaceIdx set to 0).
     void LoadTimePanelPlaces(std::array<TPlacePosRec, 4>& panelSlots);
     // The ticked places in tree order into the slots, at most four. A place that already had
     // a slot keeps that slot's corner and offsets; a new place gets zero relocation data.
@@ -51,9 +53,12 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
+    // Scrolls the current (first ticked) place into the middle of the view.
+    void showCurrentPlace();
     QTreeWidgetItem* groupNode(QTreeWidgetItem* parent, const std::string& text);
     // Index of the first place whose display name equals `text` exactly, or -1.
     int firstPlaceNamed(const QString& text) const;
@@ -64,6 +69,7 @@ private:
     QTreeWidgetItem* OldItem = nullptr;
     QString OldItemText;
     int OldItemIndex = -1;
+    bool m_scrollPending = false; // the first ticked place is to be shown when the box is
 };
 
 } // namespace zonara

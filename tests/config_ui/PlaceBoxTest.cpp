@@ -157,6 +157,19 @@ TEST_F(PlaceBoxTest, LoadingEmptiesSlotsWhosePlaceIsNotInTheTree) {
     EXPECT_EQ(node(6)->checkState(0), Qt::Checked);
 }
 
+TEST_F(PlaceBoxTest, LoadingOpensTheWayToTheFirstTickedPlaceAndShowsIt) {
+    box().resize(300, 60); // room for about three rows
+    std::array<TPlacePosRec, 4> panelSlots = {{{4, 0, 0, 0}, {8, 0, 0, 0}, {}, {}}};
+    box().LoadTimePanelPlaces(panelSlots);
+    EXPECT_TRUE(box().RootNode(5)->isExpanded());
+    EXPECT_TRUE(box().RootNode(9)->child(0)->child(1)->isExpanded()) << "New York state";
+    EXPECT_FALSE(box().RootNode(0)->isExpanded());
+    EXPECT_EQ(box().currentItem(), node(8)) << "Lyon comes before New York in the tree";
+    box().show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box().viewport()->rect().intersects(box().visualItemRect(node(8))));
+}
+
 TEST_F(PlaceBoxTest, HoverShowsNameStateAndCountryAndRestoresTheName) {
     box().resize(400, 600);
     box().expandAll();
