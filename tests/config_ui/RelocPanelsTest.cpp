@@ -4,8 +4,10 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace zonara::test {
@@ -75,6 +77,9 @@ TEST_F(RelocPanelsTest, LabelsStandByTheirCornerOrAtTheirOffsetFromThePlace) {
 TEST_F(RelocPanelsTest, ADragOf90By46PixelsStores36And18Degrees) {
     settings->PlacePosRec[0] = {1, 0, 0, 0};
     auto e = editor();
+    if (const char* ratio = std::getenv("ZONARA_EXPECT_DPR")) {
+        ASSERT_EQ(e->devicePixelRatioF(), std::atof(ratio)) << "the screen's scale";
+    }
     TWorkFlowShape* label = e->Shape(0);
     ASSERT_EQ(label->pos(), QPoint(450, 230));
     DragLabel(*label, {5, 5}, {95, 51});
@@ -84,6 +89,26 @@ TEST_F(RelocPanelsTest, ADragOf90By46PixelsStores36And18Degrees) {
     QTest::mouseClick(find<QPushButton>(*e, "BtnOk"), Qt::LeftButton);
     EXPECT_EQ(e->result(), QDialog::Accepted);
     EXPECT_EQ(settings->PlacePosRec[0], (TPlacePosRec{1, 0, 18.0, 36.0}));
+}
+
+// The scale is fixed when the application starts, so the drag and key tests run again in a
+// child process on a screen at 200 %: the stored degrees must not change with it.
+TEST_F(RelocPanelsTest, DragsAndKeysStoreTheSameDegreesAt200Percent) {
+    if (std::getenv("ZONARA_EXPECT_DPR"))
+        GTEST_SKIP() << "already the child";
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", "2");
+    env.insert("ZONARA_EXPECT_DPR", "2");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {"--gtest_filter=RelocPanelsTest.ADragOf90By46PixelsStores36And18Degrees:"
+                 "RelocPanelsTest.ArrowKeysMoveTheFocusedLabelByOnePixelOrTenWithShift"});
+    ASSERT_TRUE(child.waitForFinished(180000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
 }
 
 TEST_F(RelocPanelsTest, AnchoringResetsTheOffsetsAndNoAnchorPutsTheLabelOnItsPlace) {
