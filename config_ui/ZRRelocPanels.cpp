@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <bit>
+#include <cmath>
 
 namespace zonara {
 
@@ -38,6 +39,18 @@ QPoint LeaderEnd(const QPoint& place, const QRect& label) {
         return p < lo ? lo : p > hi ? hi : lo + (hi - lo) / 2;
     };
     return {towards(place.x(), left, right), towards(place.y(), top, bottom)};
+}
+
+// Degrees of a pixel distance on a map `size` pixels across `span` degrees. The map and the
+// saver turn degrees back into pixels by truncation, and some quotients land a hair short of
+// the whole number (181 pixels down on 460 rows came back as 180): the value is moved by as
+// many units in the last place as it takes to give the same pixels back.
+double PixelsToDegrees(int pixels, int size, double span) {
+    double degrees = double(pixels) * span / size;
+    const double away = pixels > 0 ? HUGE_VAL : -HUGE_VAL;
+    for (int i = 0; i < 8 && int(size * degrees / span) != pixels; ++i)
+        degrees = std::nextafter(degrees, away);
+    return degrees;
 }
 
 // Where a label's anchored corner sits (the place, for a laid-out label).
@@ -160,8 +173,8 @@ void TWorkFlowShape::moveEvent(QMoveEvent* event) {
 
 void TWorkFlowShape::moveFloatingTo(int left, int top) {
     move(left, top);
-    FOffLon = double(left - FP0.x()) * 360.0 / m_map->width();
-    FOffLat = double(top - FP0.y()) * 180.0 / m_map->height();
+    FOffLon = PixelsToDegrees(left - FP0.x(), m_map->width(), 360.0);
+    FOffLat = PixelsToDegrees(top - FP0.y(), m_map->height(), 180.0);
 }
 
 // ---- TWorkFlow --------------------------------------------------------------------------

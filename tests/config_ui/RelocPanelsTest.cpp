@@ -111,6 +111,26 @@ TEST_F(RelocPanelsTest, DragsAndKeysStoreTheSameDegreesAt200Percent) {
     EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests")) << output.toStdString();
 }
 
+// Some pixel distances turned into degrees and truncated back came out one pixel short.
+TEST_F(RelocPanelsTest, AMovedLabelStaysPutWhenTheLabelsAreLaidOutAgain) {
+    const QPoint moves[] = {{90, 46}, {1, 1}, {-1, -1}, {-726, -181}, {-721, -176}, {-9, 19}};
+    for (const QPoint& by : moves) {
+        SCOPED_TRACE(testing::Message() << by.x() << " x " << by.y());
+        settings->PlacePosRec = {TPlacePosRec{1, 0, 0, 0}, TPlacePosRec{2, 0, 0, 0}, {}, {}};
+        auto e = editor();
+        TWorkFlowShape* label = e->Shape(0);
+        DragLabel(*label, {5, 5}, QPoint(5, 5) + by);
+        const QPoint dropped = label->pos();
+        EXPECT_EQ(dropped, label->FP0 + by);
+        OpenAnchorMenu(*e->Shape(1));
+        e->AnchorMenu()->actions().at(1)->trigger(); // lays every label out again
+        e->AnchorMenu()->hide();
+        EXPECT_EQ(label->pos(), dropped);
+        EXPECT_EQ(int(900 * label->FOffLon / 360.0), by.x());
+        EXPECT_EQ(int(460 * label->FOffLat / 180.0), by.y());
+    }
+}
+
 TEST_F(RelocPanelsTest, AnchoringResetsTheOffsetsAndNoAnchorPutsTheLabelOnItsPlace) {
     settings->PlacePosRec[1] = {2, 0, 10.0, 20.0};
     auto e = editor();
