@@ -152,6 +152,19 @@ TEST_F(RelocPanelsTest, AnchoringResetsTheOffsetsAndNoAnchorPutsTheLabelOnItsPla
     e->AnchorMenu()->hide();
 }
 
+TEST_F(RelocPanelsTest, TheMenuKeyOpensTheAnchorMenuOfTheFocusedLabel) {
+    settings->PlacePosRec = {TPlacePosRec{1, 0, 0, 0}, TPlacePosRec{2, 3, 0, 0}, {}, {}};
+    auto e = editor();
+    TWorkFlowShape* label = e->Shape(1);
+    label->setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), label->mapToGlobal(QPoint()));
+    QApplication::sendEvent(label, &key);
+    EXPECT_TRUE(e->AnchorMenu()->isVisible());
+    EXPECT_EQ(e->CurrentPanel(), 1);
+    EXPECT_TRUE(e->AnchorMenu()->actions().at(3)->isChecked());
+    e->AnchorMenu()->hide();
+}
+
 TEST_F(RelocPanelsTest, AnAnchoredLabelIgnoresDragsAndArrowKeys) {
     settings->PlacePosRec[0] = {1, 1, 3.0, 4.0};
     auto e = editor();
