@@ -92,6 +92,8 @@ TPlaceBox::TPlaceBox(std::span<const TPlaceRec> places, QWidget* parent)
     setUniformRowHeights(true);
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Room for a dozen places even when the page has to scroll (large fonts, 200 %).
+    setMinimumHeight(fontMetrics().height() * 12);
     build();
 }
 

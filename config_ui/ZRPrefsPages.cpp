@@ -281,7 +281,7 @@ void TZRPrefsF::buildPageMapPlaces(QWidget* page) {
     layout->addWidget(area, 1);
     auto* places = new TPlaceBox(PlaceList, area);
     area->layout()->addWidget(places);
-    auto* reloc = named(new QPushButton(tr("Configure &Display Locations"), area), "BtnReloc");
+    auto* reloc = named(new QPushButton(tr("Configure Display &Locations"), area), "BtnReloc");
     area->layout()->addWidget(reloc);
     area->layout()->setAlignment(reloc, Qt::AlignLeft);
     connect(reloc, &QPushButton::clicked, this, &TZRPrefsF::onRelocClick);

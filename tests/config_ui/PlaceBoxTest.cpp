@@ -158,6 +158,7 @@ TEST_F(PlaceBoxTest, LoadingEmptiesSlotsWhosePlaceIsNotInTheTree) {
 }
 
 TEST_F(PlaceBoxTest, LoadingOpensTheWayToTheFirstTickedPlaceAndShowsIt) {
+    box().setMinimumHeight(0);
     box().resize(300, 60); // room for about three rows
     std::array<TPlacePosRec, 4> panelSlots = {{{4, 0, 0, 0}, {8, 0, 0, 0}, {}, {}}};
     box().LoadTimePanelPlaces(panelSlots);
