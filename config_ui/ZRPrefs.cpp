@@ -2,8 +2,10 @@
 
 #include "config_ui/BuildInfo.h"
 #include "config_ui/MapPreview.h"
+#include "config_ui/PlaceBox.h"
 #include "config_ui/PrefsControlTable.h"
 #include "config_ui/PrefsControls.h"
+#include "config_ui/ZRRelocPanels.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"
@@ -736,6 +738,7 @@ void TZRPrefsF::loadSpecial() {
     auto* county = control<QComboBox>("CBCalHolidaysCounty");
     county->setCurrentIndex(county->findData(QString::fromStdString(s.FCalHolidaysCounty)));
 
+    control<TPlaceBox>("PlaceBox")->LoadTimePanelPlaces(m_settings->PlacePosRec);
     loadWeatherLists();
 }
 
@@ -775,6 +778,7 @@ void TZRPrefsF::storeSpecial(TSettings& s) const {
             s.FMapOneMonitorIdx = i;
     s.FNightShadowStyle = control<QRadioButton>("RBNSNight")->isChecked() ? 0 : 1;
     s.FTerminatorZone = control<QRadioButton>("RBNSTermZ")->isChecked();
+    control<TPlaceBox>("PlaceBox")->StoreTimePanelPlaces(s.PlacePosRec);
     s.FClockStyle = 0;
     for (int i = 0; i < 8; ++i)
         if (control<QRadioButton>(kClockStyles[i])->isChecked())
@@ -983,6 +987,23 @@ void TZRPrefsF::onTimeZoneUpdate() {
         emit timeZoneUpdateFinished();
     });
     m_tzWorker->start();
+}
+
+void TZRPrefsF::onRelocClick() {
+    try {
+        control<TPlaceBox>("PlaceBox")->StoreTimePanelPlaces(m_settings->PlacePosRec);
+        auto* editor = new TZRRelocPanelsF(
+            *m_settings, PlaceList, QString::fromStdString(GetCommonDataPath() + "EarthMapD.jpg"),
+            this);
+        editor->setAttribute(Qt::WA_DeleteOnClose);
+        connect(editor, &QDialog::finished, this, [this](int result) {
+            if (result == QDialog::Accepted)
+                Confirm(false);
+        });
+        editor->open();
+    } catch (const std::exception& e) {
+        platform::showMessage(platform::MessageKind::Error, e.what(), kCaption);
+    }
 }
 
 void TZRPrefsF::onViewMap() {

@@ -11,9 +11,10 @@
 //
 // Controls carry the names of the control table as their objectName (CBShow24,
 // TBWUpdateInterval, ...); tests and the place and web-service additions find them by it.
-// The place tree, the weather city search, the key test, the geocoding controls and the
-// relocation editor are not part of this class; their spots on the pages are the empty
-// containers named "PlaceBoxArea", "CitySearchArea" and "GeoCodeArea".
+// The place tree (TPlaceBox) and the relocation editor (TZRRelocPanelsF) are units of their
+// own in "PlaceBoxArea". The weather city search, the key test and the geocoding controls are
+// not part of this class; their spots on the pages are the empty containers named
+// "CitySearchArea" and "GeoCodeArea".
 
 #include "settings/ZRSettings.h"
 
@@ -168,6 +169,7 @@ private:
     void onTimeZoneUpdate();
     void onHelp();
     void onViewMap();
+    void onRelocClick();
 
     // Lookups by control name; a missing control is a programming error and throws.
     template <class T> T* control(const char* name) const {

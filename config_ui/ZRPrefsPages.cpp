@@ -1,6 +1,7 @@
 // The eleven pages of the preferences dialog: controls, captions, ranges and layout. The
 // behaviour behind them lives in ZRPrefs.cpp and ZRPrefsRules.cpp.
 
+#include "config_ui/PlaceBox.h"
 #include "config_ui/PrefsControls.h"
 #include "config_ui/ZRPrefs.h"
 
@@ -274,11 +275,16 @@ void TZRPrefsF::buildPageMapOptions(QWidget* page) {
 void TZRPrefsF::buildPageMapPlaces(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(named(new QLabel(page), "Label30"));
-    // The place tree and the relocation button are added here by their own code.
     auto* area = named(new QWidget(page), "PlaceBoxArea");
     area->setLayout(new QVBoxLayout);
     area->layout()->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(area, 1);
+    auto* places = new TPlaceBox(PlaceList, area);
+    area->layout()->addWidget(places);
+    auto* reloc = named(new QPushButton(tr("Configure Display &Locations"), area), "BtnReloc");
+    area->layout()->addWidget(reloc);
+    area->layout()->setAlignment(reloc, Qt::AlignLeft);
+    connect(reloc, &QPushButton::clicked, this, &TZRPrefsF::onRelocClick);
 
     auto* panels = group(page, "GBTimePanels", tr("Time Panels"));
     auto* form = new QFormLayout(panels);

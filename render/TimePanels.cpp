@@ -54,6 +54,10 @@ TPlaceClock TPlaceClock::Net() {
     return {NetTimeZoneLocalTime, NetIsDaylightSavingTime};
 }
 
+TColor32 TimePanelColorizeColor(int n) {
+    return kColorizeTable[size_t(n) % kColorizeTable.size()];
+}
+
 std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
                                          std::span<const TPlaceRec> places,
                                          const std::array<TPlacePosRec, 4>& posRecs) {
@@ -196,7 +200,7 @@ void TTimePanelPainter::drawPanel(TBitmap32& composite, const TPanelEntry& e) {
     const bool marked = e.relocated || e.corner > 0;
     TColor32 c = style.outlineColor;
     if (marked && s.FTimePanelsColorize)
-        c = kColorizeTable[size_t(m_colorCounter++ % 8)];
+        c = TimePanelColorizeColor(m_colorCounter++);
 
     if (m_crosshair.empty())
         LoadPngIntoBitmap("PANELCH", m_crosshair);

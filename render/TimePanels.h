@@ -39,6 +39,9 @@ std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
                                          std::span<const TPlaceRec> places,
                                          const std::array<TPlacePosRec, 4>& posRecs);
 
+// The marker colour of the n-th moved or anchored panel of a pass when colouring is on.
+TColor32 TimePanelColorizeColor(int n);
+
 // "Sun Jun 21, 2026" and "09:15 PM" / "21:15" of a date-time value.
 std::string TimePanelDate(double t);
 std::string TimePanelTime(double t, bool time24);

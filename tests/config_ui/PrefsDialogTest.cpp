@@ -169,7 +169,10 @@ TEST_F(PrefsTest, EveryControlRoundTripsItsFieldWhenConfirmedUnchanged) {
     stored.FWeatherCityLongitude = -21.89541;
     stored.FWeatherCityTimezone = "Atlantic/Reykjavik";
     stored.FWeatherUpdateInterval = 100;
-    stored.PlacePosRec[1] = {12, 0, 1.5, -2.25};
+    // Time-panel places in tree order (region, country, state, name), as confirming stores
+    // them; one moved, one anchored.
+    stored.PlacePosRec = {TPlacePosRec{12, 0, 1.5, -2.25}, TPlacePosRec{188, 2, 0.0, 0.0},
+                          TPlacePosRec{769, 0, 0.0, 0.0}, TPlacePosRec{1187, 0, 0.0, 0.0}};
     stored.SaveRegistrySettingsAll();
     const TSettings before = savedSettings();
     const std::string bytesBefore = ReadFileBytes(hive());
