@@ -1,9 +1,11 @@
 #include "config_ui/ZRPrefs.h"
 
 #include "config_ui/BuildInfo.h"
+#include "config_ui/HomeLocationControls.h"
 #include "config_ui/MapPreview.h"
 #include "config_ui/PrefsControlTable.h"
 #include "config_ui/PrefsControls.h"
+#include "config_ui/WeatherLocationControls.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"
@@ -193,6 +195,10 @@ TZRPrefsF::TZRPrefsF(uint32_t parentWnd, TPrefsEnvironment environment, QWidget*
     control<QLabel>("Build")->setText(
         QString::fromStdString("(Build: " + FileInfo.FileVersion + ")"));
     fillHolidayCountries();
+    m_weatherLocation = new TWeatherLocationControls(*this, [this](const std::string& url) {
+        return m_env.openUrl ? m_env.openUrl(url) : platform::shellOpen(url);
+    });
+    m_homeLocation = new THomeLocationControls(*this);
     connectSignals();
 
     if (m_parentWnd != 0) {
@@ -461,7 +467,8 @@ void TZRPrefsF::connectSignals() {
         onToggle(mail, &TZRPrefsF::ruleEmailProtocol);
     onToggle("CBUseProxy", &TZRPrefsF::ruleProxy);
     connect(control<QCheckBox>("CBWeatherOnDT"), &QCheckBox::clicked, this, [this] {
-        if (!m_inFormShow && ticked("CBWeatherOnDT") && !checkWeatherLocation())
+        if (!m_inFormShow && ticked("CBWeatherOnDT") &&
+            !(m_weatherLocation->CheckShowWeatherKey() && checkWeatherLocation()))
             control<QCheckBox>("CBWeatherOnDT")->setChecked(false);
         ruleShowWeather();
     });

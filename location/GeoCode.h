@@ -32,6 +32,7 @@ public:
     std::string MapboxGeoCode(const std::string& address, std::vector<std::string>& GeoCodeItems);
 
     const HttpOptions& options() const { return m_options; }
+    void setCancel(const std::atomic<bool>* cancel) { m_options.cancel = cancel; }
 
 private:
     HttpReply get(const std::string& url) const;
