@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
@@ -57,10 +58,10 @@ THomeLocationControls::THomeLocationControls(TZRPrefsF& dialog)
     m_mapbox = radio("RBGCMapbox", tr("Mapbox"));
     m_mapbox->setChecked(true);
     row->addStretch(1);
-    m_geocode = new QPushButton(tr("GEOCODE"), area);
+    m_geocode = new QPushButton(tr("GEO&CODE"), area);
     m_geocode->setObjectName(QStringLiteral("BtnGeoCode"));
     m_geocode->setAutoDefault(false);
-    m_stop = new QPushButton(tr("Sto&p"), area);
+    m_stop = new QPushButton(tr("Stop loo&kup"), area);
     m_stop->setObjectName(QStringLiteral("BtnStopGeoCode"));
     m_stop->setAutoDefault(false);
     m_stop->setEnabled(false);
@@ -70,6 +71,9 @@ THomeLocationControls::THomeLocationControls(TZRPrefsF& dialog)
     m_addresses = new QListWidget(area);
     m_addresses->setObjectName(QStringLiteral("LBAddresses"));
     m_addresses->setMaximumHeight(m_addresses->fontMetrics().height() * 6);
+    auto* found = new QLabel(tr("Addresses &found:"), area);
+    found->setBuddy(m_addresses);
+    area->layout()->addWidget(found);
     area->layout()->addWidget(m_addresses);
 
     m_latitude = dialog.findChild<QLineEdit*>(QStringLiteral("EditLatitude"));

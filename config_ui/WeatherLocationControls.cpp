@@ -71,7 +71,7 @@ TWeatherLocationControls::TWeatherLocationControls(TZRPrefsF& dialog, OpenUrl op
       m_codes(dialog.findChild<QListWidget*>(QStringLiteral("Memo3"))), m_search(this),
       m_keyTest(this) {
     auto* area = dialog.findChild<QWidget*>(QStringLiteral("CitySearchArea"));
-    m_find = new QPushButton(tr("SEARCH"), area);
+    m_find = new QPushButton(tr("&SEARCH"), area);
     m_find->setObjectName(QStringLiteral("BBFindCity"));
     m_find->setAutoDefault(false);
     m_stop = new QPushButton(tr("S&top"), area);
