@@ -811,23 +811,9 @@ void TZRPrefsF::applyWeatherListSelection() {
         loadWeatherLists();
         return;
     }
-    TSettings& s = *m_settings;
     codes->setCurrentRow(row);
-    s.FWeatherCityName = names->item(row)->text().toStdString();
     const QString code = row < codes->count() ? codes->item(row)->text() : QString();
-    const QStringList parts = code.split(u'|');
-    if (parts.size() == 4) {
-        const QLocale locale;
-        s.FWeatherCityCode = parts[0].toStdString();
-        s.FWeatherCityLatitude = locale.toDouble(parts[1]);
-        s.FWeatherCityLongitude = locale.toDouble(parts[2]);
-        s.FWeatherCityTimezone = parts[3].toStdString();
-    } else {
-        s.FWeatherCityCode = code.toStdString();
-        s.FWeatherCityLatitude = 0.0;
-        s.FWeatherCityLongitude = 0.0;
-        s.FWeatherCityTimezone.clear();
-    }
+    ApplyCitySelection(*m_settings, names->item(row)->text().toStdString(), code.toStdString());
 }
 
 bool TZRPrefsF::weatherLocationMissing() const {

@@ -133,6 +133,23 @@ TEST_F(PrefsWebServicesTest, SearchFillsBothListsAndChoosesTheFirstPlace) {
               std::string("/v3/location/search?").size());
 }
 
+TEST_F(PrefsWebServicesTest, AFoundPlaceIsSavedWithItsCoordinatesInAnyLocale) {
+    // The services write "45.5088" whatever the user's number format is.
+    HttpTestServer server(HttpTestServer::always(json(fixture("owm_find.json"))));
+    pointAt(server);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    auto prefs = shown(waOpenWeatherMap);
+    search(*prefs, QStringLiteral("Montreal"));
+    const bool written = prefs->Confirm(false);
+    QLocale::setDefault(before);
+    ASSERT_TRUE(written);
+    const TSettings saved = savedSettings();
+    EXPECT_EQ(saved.FWeatherCityCode, "6077243");
+    EXPECT_DOUBLE_EQ(saved.FWeatherCityLatitude, 45.5088);
+    EXPECT_DOUBLE_EQ(saved.FWeatherCityLongitude, -73.5878);
+}
+
 TEST_F(PrefsWebServicesTest, NoMatchesLeaveTheListsEmptyAndThePlaceAsItWas) {
     HttpTestServer server(HttpTestServer::always(json(R"({"geonames":[]})")));
     pointAt(server);
