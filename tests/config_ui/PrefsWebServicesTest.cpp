@@ -189,6 +189,24 @@ TEST_F(PrefsWebServicesTest, SearchRunsOffTheDialogAndCanBeStopped) {
     EXPECT_EQ(find<QListWidget>(*prefs, "Memo1")->count(), 3);
 }
 
+TEST_F(PrefsWebServicesTest, ClosingTheDialogDropsTheLookupItWaitsFor) {
+    HttpTestServer server;
+    server.route("/probe", HttpTestReply{204, "", ""});
+    server.route("/geocoding/", HttpTestReply{200, R"({"features":[]})", "", 1500});
+    pointAt(server);
+    auto prefs = shown(waTomorrowIo);
+    find<QLineEdit>(*prefs, "EditGeoCodeAddress")->setText("Montréal");
+    QTest::mouseClick(find<QPushButton>(*prefs, "BtnGeoCode"), Qt::LeftButton);
+    EXPECT_TRUE(home(*prefs).LookupRunning());
+    QTest::qWait(200);
+    QTest::mouseClick(find<QPushButton>(*prefs, "BtnGeoCode"), Qt::LeftButton); // ignored
+    prefs->reject();
+    EXPECT_FALSE(home(*prefs).LookupRunning());
+    QTest::qWait(2000); // the dropped answer would have come by now
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(server.requests().size(), 2u); // the probe and one lookup
+}
+
 TEST_F(PrefsWebServicesTest, SearchNeedsAKeyForTheProvidersThatAskForOne) {
     HttpTestServer server;
     pointAt(server);
