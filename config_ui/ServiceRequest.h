@@ -10,11 +10,13 @@
 
 #include "services/BackgroundTask.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QObject>
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zonara {
 
