@@ -111,7 +111,8 @@ bool THomeLocationControls::AcceptsNumberKey(const QString& typed, const QString
 }
 
 bool THomeLocationControls::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_dialog && event->type() == QEvent::Hide) {
+    // A closed dialog (not a minimised one) drops what it was waiting for.
+    if (watched == &m_dialog && event->type() == QEvent::Hide && !event->spontaneous()) {
         m_lookup.cancel();
         m_stop->setEnabled(false);
     }

@@ -101,12 +101,12 @@ TWeatherLocationControls::TWeatherLocationControls(TZRPrefsF& dialog, OpenUrl op
         mark->setCursor(Qt::PointingHandCursor);
         connect(mark, &QLabel::linkActivated, this, [this, image] { ProviderMarkClick(image); });
     }
-    // A dialog that closes drops what it was waiting for.
     dialog.installEventFilter(this);
 }
 
 bool TWeatherLocationControls::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_dialog && event->type() == QEvent::Hide) {
+    // A closed dialog (not a minimised one) drops what it was waiting for.
+    if (watched == &m_dialog && event->type() == QEvent::Hide && !event->spontaneous()) {
         m_search.cancel();
         m_keyTest.cancel();
         setBusyButtons();
