@@ -1,10 +1,12 @@
 #include "config_ui/ZRPrefs.h"
 
 #include "config_ui/BuildInfo.h"
+#include "config_ui/HomeLocationControls.h"
 #include "config_ui/MapPreview.h"
 #include "config_ui/PlaceBox.h"
 #include "config_ui/PrefsControlTable.h"
 #include "config_ui/PrefsControls.h"
+#include "config_ui/WeatherLocationControls.h"
 #include "config_ui/ZRRelocPanels.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
@@ -195,6 +197,10 @@ TZRPrefsF::TZRPrefsF(uint32_t parentWnd, TPrefsEnvironment environment, QWidget*
     control<QLabel>("Build")->setText(
         QString::fromStdString("(Build: " + FileInfo.FileVersion + ")"));
     fillHolidayCountries();
+    m_weatherLocation = new TWeatherLocationControls(*this, [this](const std::string& url) {
+        return m_env.openUrl ? m_env.openUrl(url) : platform::shellOpen(url);
+    });
+    m_homeLocation = new THomeLocationControls(*this);
     connectSignals();
 
     if (m_parentWnd != 0) {
@@ -463,7 +469,8 @@ void TZRPrefsF::connectSignals() {
         onToggle(mail, &TZRPrefsF::ruleEmailProtocol);
     onToggle("CBUseProxy", &TZRPrefsF::ruleProxy);
     connect(control<QCheckBox>("CBWeatherOnDT"), &QCheckBox::clicked, this, [this] {
-        if (!m_inFormShow && ticked("CBWeatherOnDT") && !checkWeatherLocation())
+        if (!m_inFormShow && ticked("CBWeatherOnDT") &&
+            !(m_weatherLocation->CheckShowWeatherKey() && checkWeatherLocation()))
             control<QCheckBox>("CBWeatherOnDT")->setChecked(false);
         ruleShowWeather();
     });
@@ -808,23 +815,9 @@ void TZRPrefsF::applyWeatherListSelection() {
         loadWeatherLists();
         return;
     }
-    TSettings& s = *m_settings;
     codes->setCurrentRow(row);
-    s.FWeatherCityName = names->item(row)->text().toStdString();
     const QString code = row < codes->count() ? codes->item(row)->text() : QString();
-    const QStringList parts = code.split(u'|');
-    if (parts.size() == 4) {
-        const QLocale locale;
-        s.FWeatherCityCode = parts[0].toStdString();
-        s.FWeatherCityLatitude = locale.toDouble(parts[1]);
-        s.FWeatherCityLongitude = locale.toDouble(parts[2]);
-        s.FWeatherCityTimezone = parts[3].toStdString();
-    } else {
-        s.FWeatherCityCode = code.toStdString();
-        s.FWeatherCityLatitude = 0.0;
-        s.FWeatherCityLongitude = 0.0;
-        s.FWeatherCityTimezone.clear();
-    }
+    ApplyCitySelection(*m_settings, names->item(row)->text().toStdString(), code.toStdString());
 }
 
 bool TZRPrefsF::weatherLocationMissing() const {

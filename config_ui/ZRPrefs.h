@@ -12,9 +12,9 @@
 // Controls carry the names of the control table as their objectName (CBShow24,
 // TBWUpdateInterval, ...); tests and the place and web-service additions find them by it.
 // The place tree (TPlaceBox) and the relocation editor (TZRRelocPanelsF) are units of their
-// own in "PlaceBoxArea". The weather city search, the key test and the geocoding controls are
-// not part of this class; their spots on the pages are the empty containers named
-// "CitySearchArea" and "GeoCodeArea".
+// own in "PlaceBoxArea". The weather city search and key test (TWeatherLocationControls) and
+// the geocoding controls (THomeLocationControls) fill the containers "CitySearchArea" and
+// "GeoCodeArea".
 
 #include "settings/ZRSettings.h"
 
@@ -39,6 +39,8 @@ class QWindow;
 namespace zonara {
 
 class TColorBox;
+class THomeLocationControls;
+class TWeatherLocationControls;
 
 // The version strings of the program file, in the order of a version block.
 struct TEXEVersionData {
@@ -190,8 +192,10 @@ private:
     bool m_inFormShow = false;
     bool m_shareSettingsVisible = false;
     bool m_shareTicked = false;
-    std::unique_ptr<QWindow> m_foreignParent; // the /c:<id> window
-    std::unique_ptr<QThread> m_tzWorker;      // the running time-zone database update
+    std::unique_ptr<QWindow> m_foreignParent;              // the /c:<id> window
+    std::unique_ptr<QThread> m_tzWorker;                   // the running time-zone database update
+    TWeatherLocationControls* m_weatherLocation = nullptr; // child object: the weather place
+    THomeLocationControls* m_homeLocation = nullptr;       // child object: the home location
     int DesktopW = 0;
     int DesktopH = 0;
     TEXEVersionData FileInfo;

@@ -151,6 +151,20 @@ def main():
             put(target, "empty-objects", "{}\n----\n{}")
         put("WeatherXmlFuzzer", "xoap.xml", (weather / "xoap.xml").read_bytes())
 
+        location = FIXTURES / "location"
+        for target, names in (("GeoCodeGoogleFuzzer", ("google_geocode.json", "google_zero_results.json",
+                                                       "google_request_denied.json")),
+                              ("GeoCodeBingFuzzer", ("bing_locations.json", "bing_no_resource_sets.json",
+                                                     "bing_unauthorized.json")),
+                              ("GeoCodeMapboxFuzzer", ("mapbox_places.json", "mapbox_unauthorized.json")),
+                              ("CitySearchTwcFuzzer", ("twc_search.xml",)),
+                              ("CitySearchOwmFuzzer", ("owm_find.json",)),
+                              ("CitySearchTwcoFuzzer", ("twco_location_search.json", "twco_not_found.json")),
+                              ("CitySearchGeoNamesFuzzer", ("geonames_search.json",
+                                                            "geonames_account_error.json"))):
+            for name in names:
+                put(target, name, (location / name).read_bytes())
+
         put("IpLocationFuzzer", "ipstack.json",
             '{"ip":"203.0.113.7","city":"Montréal","region_name":"Quebec","country_name":"Canada",'
             '"zip":"H2X","latitude":45.5,"longitude":-73.6,"location":{"languages":'

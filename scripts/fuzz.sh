@@ -38,7 +38,8 @@ for name in "${targets[@]}"; do
     mkdir -p "$corpus" "$crashes"
     dict=()
     case "$name" in
-        Weather*Json*|WeatherOwm*|WeatherTwc*|WeatherTio*|IpLocation*) dict=(-dict=fuzz/dict/json.dict) ;;
+        CitySearchTwcFuzzer) dict=(-dict=fuzz/dict/xml.dict) ;;
+        Weather*Json*|WeatherOwm*|WeatherTwc*|WeatherTio*|IpLocation*|GeoCode*|CitySearch*) dict=(-dict=fuzz/dict/json.dict) ;;
         WeatherXml*|XmlTools*) dict=(-dict=fuzz/dict/xml.dict) ;;
         RegistryHive*) dict=(-dict=fuzz/dict/reg.dict) ;;
     esac

@@ -37,6 +37,10 @@ bool startsWithHttps(const std::string& url) {
     return head == "https";
 }
 
+int stopWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 void configure(CURL* curl, const std::string& url, const HttpOptions& options, char* errorBuffer) {
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
@@ -46,6 +50,11 @@ void configure(CURL* curl, const std::string& url, const HttpOptions& options, c
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+    if (options.cancel) {
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancel);
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    }
     if (startsWithHttps(url))
         curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_0));
     const HttpProxy& proxy = options.proxy;
@@ -69,9 +78,21 @@ size_t writeToFile(char* data, size_t size, size_t count, void* file) {
     return std::fwrite(data, size, count, static_cast<FILE*>(file)) * size;
 }
 
-size_t appendToString(char* data, size_t size, size_t count, void* text) {
-    static_cast<std::string*>(text)->append(data, size * count);
-    return size * count;
+struct MemoryTarget {
+    std::string body;
+    size_t limit = 0;
+    bool overflowed = false;
+};
+
+size_t appendToMemory(char* data, size_t size, size_t count, void* target) {
+    auto* memory = static_cast<MemoryTarget*>(target);
+    const size_t bytes = size * count;
+    if (memory->limit > 0 && memory->body.size() + bytes > memory->limit) {
+        memory->overflowed = true;
+        return 0; // libcurl ends the transfer with a write error
+    }
+    memory->body.append(data, bytes);
+    return bytes;
 }
 
 std::string errorMessage(CURLcode code, const char* buffer) {
@@ -137,17 +158,30 @@ HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,
     return outcome;
 }
 
-std::string HttpGetString(const std::string& url, const HttpOptions& options) {
+HttpReply HttpGetReply(const std::string& url, const HttpOptions& options) {
     CurlHandle curl = newHandle();
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    std::string body;
+    MemoryTarget memory;
+    memory.limit = options.maxBodyBytes;
     configure(curl.get(), url, options, errorBuffer);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToString);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToMemory);
+    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &memory);
     const CURLcode code = curl_easy_perform(curl.get());
+    if (memory.overflowed)
+        throw std::runtime_error("the reply is larger than " +
+                                 std::to_string(options.maxBodyBytes) + " bytes");
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        throw std::runtime_error("the request was cancelled");
     if (code != CURLE_OK)
         throw std::runtime_error(errorMessage(code, errorBuffer));
-    return body;
+    HttpReply reply;
+    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    reply.body = std::move(memory.body);
+    return reply;
+}
+
+std::string HttpGetString(const std::string& url, const HttpOptions& options) {
+    return HttpGetReply(url, options).body;
 }
 
 } // namespace zonara

@@ -3,6 +3,8 @@
 // or SOCKS 4/5 proxy with credentials, TLS for https addresses with the peer certificate checked.
 // Environment proxy variables are ignored; only the settings decide.
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 
 namespace zonara {
@@ -19,6 +21,8 @@ struct HttpOptions {
     std::string userAgent;
     long timeoutMs = 5000; // whole request
     HttpProxy proxy;
+    size_t maxBodyBytes = 0;                   // > 0: a longer reply fails the request
+    const std::atomic<bool>* cancel = nullptr; // set to true: the request stops promptly
 };
 
 struct HttpOutcome {
@@ -38,8 +42,17 @@ HttpProxy HttpProxyFromSettings(bool useProxy, int proxyType, const std::string&
 HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,
                           const HttpOptions& options);
 
-// GETs url and returns the whole body whatever the status; throws std::runtime_error when no
-// HTTP reply arrived.
+struct HttpReply {
+    long status = 0;
+    std::string body;
+};
+
+// GETs url into memory and returns the status and the whole body whatever the status;
+// throws std::runtime_error when no complete HTTP reply arrived (also when the body outgrew
+// options.maxBodyBytes or options.cancel was set).
+HttpReply HttpGetReply(const std::string& url, const HttpOptions& options);
+
+// HttpGetReply's body alone.
 std::string HttpGetString(const std::string& url, const HttpOptions& options);
 
 } // namespace zonara

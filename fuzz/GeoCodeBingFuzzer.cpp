@@ -1,0 +1,8 @@
+// The Bing locations replies.
+
+#include "fuzz/LocationReplyFuzzer.h"
+#include "location/BingGeoCode.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return zonara::fuzz::RunGeoCodeReplyParser(data, size, zonara::ParseBingGeoCodeReply);
+}
