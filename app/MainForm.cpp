@@ -279,6 +279,7 @@ void TMainForm::CreateBitmaps(int width, int height) {
     }
     MBitmap.setSize(mapW, mapH);
     MBitmap.clear(0xFF000000);
+    m_map.setLayerCache(TMapLayerCache(TMapLayerCache::DefaultFolder()));
     m_map.loadMapImages(GetCommonDataPath());
     m_mapLoaded = true;
     ReportMapNotices();

@@ -81,8 +81,8 @@ RegMemorySession::RegMemorySession() {
         return;
     m_state = std::make_unique<State>();
     m_state->file = hivePath(RegRoot::CurrentUser);
-    m_state->hive = m_state->file.empty() ? hive::Hive{}
-                                          : hive::load(m_state->file, RegRoot::CurrentUser);
+    m_state->hive =
+        m_state->file.empty() ? hive::Hive{} : hive::load(m_state->file, RegRoot::CurrentUser);
     t_memory = m_state.get();
 }
 

@@ -193,24 +193,57 @@ int MapCentreShift(const TMapGeometry& g, const TCentreInputs& in) {
     }
 }
 
+namespace {
+
+// The whole map file, or TMapImageError saying why it cannot be used.
+std::vector<uint8_t> ReadMapImage(const std::string& path) {
+    platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
+    const std::string problem = read.ok() ? JpegProblem(read.bytes, kMapImageLimits) : read.problem;
+    if (!problem.empty())
+        throw TMapImageError(MapImageProblem(path, problem));
+    return std::move(read.bytes);
+}
+
+// Checks the map file as ReadMapImage does, reading only its start when the header lies
+// there (it does in any ordinary JPEG); returns the bytes when they are the whole file.
+std::vector<uint8_t> CheckMapImageHeader(const std::string& path) {
+    constexpr size_t kHeaderBytes = 64 * 1024;
+    bool wholeFile = false;
+    platform::TFileRead read =
+        platform::ReadFileStart(path, kMaxJpegFileBytes, kHeaderBytes, wholeFile);
+    if (!read.ok())
+        throw TMapImageError(MapImageProblem(path, read.problem));
+    if (wholeFile || JpegProblem(read.bytes, kMapImageLimits).empty()) {
+        if (std::string problem = JpegProblem(read.bytes, kMapImageLimits); !problem.empty())
+            throw TMapImageError(MapImageProblem(path, problem));
+        return wholeFile ? std::move(read.bytes) : std::vector<uint8_t>{};
+    }
+    // Large metadata before the frame header: the whole file decides.
+    ReadMapImage(path);
+    return {};
+}
+
+} // namespace
+
 void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& cloudsPath) {
     m_dataDir = dataDir;
     m_cloudsPath = cloudsPath.empty() ? dataDir + "Clouds.jpg" : cloudsPath;
     // The maps stay compressed (a few MB instead of 128 MB each at 8192 pixels) and are
-    // decoded straight into the map-sized layers whenever the size changes.
+    // decoded straight into the map-sized layers whenever the size changes; with a layer
+    // cache they are only checked here and read again when a size is not in the cache.
     auto load = [&](const char* name) {
-        const std::string path = dataDir + name;
-        platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
-        const std::string problem =
-            read.ok() ? JpegProblem(read.bytes, kMapImageLimits) : read.problem;
-        if (!problem.empty())
-            throw TMapImageError(MapImageProblem(path, problem));
-        return std::move(read.bytes);
+        TMapSource source;
+        source.path = dataDir + name;
+        source.id = IdentifyMapSource(source.path);
+        source.jpeg =
+            m_layerCache.enabled() ? CheckMapImageHeader(source.path) : ReadMapImage(source.path);
+        source.loaded = true;
+        return source;
     };
-    std::vector<uint8_t> day = load("EarthMapD.jpg");
-    std::vector<uint8_t> night = load("EarthMapN.jpg");
-    m_dayJpeg = std::move(day);
-    m_nightJpeg = std::move(night);
+    TMapSource day = load("EarthMapD.jpg");
+    TMapSource night = load("EarthMapN.jpg");
+    m_day = std::move(day);
+    m_night = std::move(night);
     m_layers.clear();
     prepareCloudLayers();
 }
@@ -233,13 +266,18 @@ void TWorldMap::prepareCloudLayers() {
         return;
     }
     m_nightClouds.setSize(clouds.width(), clouds.height());
-    // Red alone stands for the cloud density.
+    // Red alone stands for the cloud density. Each rounding depends on one byte only: tables.
+    std::array<uint8_t, 256> darker{}, density{};
+    for (int v = 0; v < 256; ++v) {
+        darker[size_t(v)] = RoundByte(v / 2.5);
+        density[size_t(v)] = RoundByte(0.75 * v);
+    }
     auto day = clouds.pixels();
     auto night = m_nightClouds.pixels();
     for (size_t i = 0; i < day.size(); ++i) {
         const TColor32 c = day[i];
-        night[i] = Color32(RoundByte(RedOf(c) / 2.5), RoundByte(GreenOf(c) / 2.5),
-                           RoundByte(BlueOf(c) / 2.5), RoundByte(0.75 * RedOf(c)));
+        night[i] =
+            Color32(darker[RedOf(c)], darker[GreenOf(c)], darker[BlueOf(c)], density[RedOf(c)]);
         day[i] = (c & 0x00FFFFFFu) | (TColor32(RedOf(c)) << 24);
     }
     m_dayClouds = std::move(clouds);
@@ -257,8 +295,10 @@ void TWorldMap::note(const std::string& text) {
 
 void TWorldMap::freeMapImages() {
     TCloudRefresh refresh = std::move(m_cloudRefresh);
+    TMapLayerCache cache = std::move(m_layerCache);
     *this = TWorldMap();
     m_cloudRefresh = std::move(refresh);
+    m_layerCache = std::move(cache);
 }
 
 const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool dayClouds,
@@ -286,10 +326,10 @@ const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool da
     const TBitmap32* dayCloudLayer = dayClouds ? &m_dayClouds : nullptr;
     const TBitmap32* nightCloudLayer = nightClouds ? &m_nightClouds : nullptr;
     const auto buildDay = [&] {
-        ensureLayer(l.day, "EarthMapD.jpg", m_dayJpeg, dayCloudLayer, g);
+        ensureLayer(l.day, m_day, dayCloudLayer, g);
     };
     const auto buildNight = [&] {
-        ensureLayer(l.night, "EarthMapN.jpg", m_nightJpeg, nightCloudLayer, g);
+        ensureLayer(l.night, m_night, nightCloudLayer, g);
     };
     if (!withNight || layerIsCurrent(l.night, nightCloudLayer) ||
         layerIsCurrent(l.day, dayCloudLayer)) {
@@ -317,15 +357,33 @@ bool TWorldMap::layerIsCurrent(const TLayer& layer, const TBitmap32* clouds) con
            (!withClouds || layer.cloudsVersion == m_cloudsVersion);
 }
 
-void TWorldMap::ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
-                            const TBitmap32* clouds, const TMapGeometry& g) {
+void TWorldMap::fillLayer(TBitmap32& pixels, TMapSource& source) {
+    if (source.id && m_layerCache.load(*source.id, pixels))
+        return;
+    if (!source.jpeg.empty()) {
+        if (std::string problem; !DecodeJpegStretched(source.jpeg, pixels, &problem))
+            throw TMapImageError(MapImageProblem(source.path, problem));
+        return;
+    }
+    // Read again: the entry is made only when the file stayed the same while being read.
+    const auto before = IdentifyMapSource(source.path);
+    const std::vector<uint8_t> jpeg = ReadMapImage(source.path);
+    source.id = IdentifyMapSource(source.path);
+    const bool unchanged = before.has_value() && source.id.has_value() && *before == *source.id;
+    if (std::string problem; !DecodeJpegStretched(jpeg, pixels, &problem))
+        throw TMapImageError(MapImageProblem(source.path, problem));
+    if (unchanged)
+        m_layerCache.store(*source.id, pixels);
+}
+
+void TWorldMap::ensureLayer(TLayer& layer, TMapSource& source, const TBitmap32* clouds,
+                            const TMapGeometry& g) {
     const bool withClouds = clouds != nullptr;
     if (layerIsCurrent(layer, clouds))
         return;
     layer.built = false;
     layer.pixels.setSize(g.W, g.Hm);
-    if (std::string problem; !DecodeJpegStretched(jpeg, layer.pixels, &problem))
-        throw TMapImageError(MapImageProblem(m_dataDir + name, problem));
+    fillLayer(layer.pixels, source);
     if (withClouds) {
         // The cloud layer is stretched row by row straight onto the map.
         StretchBilinearRows(
@@ -439,7 +497,7 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
                              int ppi, TTimePanelPainter* panels) {
     const TMapGeometry g = ComputeMapGeometry(target.width(), target.height(), s, ppi);
     m_geometry = g;
-    if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || m_dayJpeg.empty())
+    if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || !m_day.loaded)
         return;
 
     const TSubSolarPoint sun = SubSolarPointAt(utc);

@@ -72,8 +72,8 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
 
 // The weather panel from the cached documents; forecast days count from the frame's instant.
 // Returns where the panel was drawn.
-TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout, const TSettings& settings,
-                          double utc) {
+TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout,
+                           const TSettings& settings, double utc) {
     std::unique_ptr<ScopedUtcNowOverride> at;
     if (utc != 0.0)
         at = std::make_unique<ScopedUtcNowOverride>(utc);
@@ -94,6 +94,7 @@ int Render(const cli::TRenderOptions& o) {
     const double utc = o.at ? *o.at : UtcNow();
     const std::string dataDir = GetCommonDataPath();
     TWorldMap map;
+    map.setLayerCache(TMapLayerCache(TMapLayerCache::DefaultFolder()));
     map.loadMapImages(dataDir, o.clouds);
     LoadPlaceDatabase();
 
@@ -113,14 +114,15 @@ int Render(const cli::TRenderOptions& o) {
     // Left-out optional layers (clouds, icons) do not stop the frame; say what was left out.
     for (const std::string& notice : map.takeNotices())
         std::fprintf(stderr, "zonara-render: %s\n", notice.c_str());
+    // One frame only: the map's layers are not needed for the panels over it.
+    map.freeMapImages();
     if (!o.preview) {
         // What the saver draws over the map at that minute, with the computer's clock then.
         TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);
-        over.composeOverMap(frame, settings, ComputerTimeAt(utc), layout.placementArea(),
-                            [&](TBitmap32& window) {
-                                return DrawWeatherFromCache(window, layout, settings,
-                                                            o.at.has_value() ? utc : 0.0);
-                            });
+        over.composeOverMap(
+            frame, settings, ComputerTimeAt(utc), layout.placementArea(), [&](TBitmap32& window) {
+                return DrawWeatherFromCache(window, layout, settings, o.at.has_value() ? utc : 0.0);
+            });
     }
 
     const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)
