@@ -71,6 +71,10 @@ public:
     // Without one, each new size decodes the maps. With one, the compressed maps are not
     // kept in memory either: a size missing from the cache reads its map file again.
     void setLayerCache(TMapLayerCache cache) { m_layerCache = std::move(cache); }
+    // For a program that draws one frame and ends: a map that covers its whole target is
+    // built in the target itself instead of in a day layer kept for later frames, so the
+    // frame needs one frame-sized bitmap less. Later frames still come out right.
+    void setSingleFrame(bool single) { m_singleFrame = single; }
     // Rebuilds the cloud layers from the clouds file; keeps the old ones when it is missing.
     // Never throws: a clouds file that cannot be used drops the cloud layers and leaves a
     // notice (see takeNotices).
@@ -120,6 +124,7 @@ private:
         TBitmap32 bitmap;
     };
     enum class TShadowKind : uint8_t { None, Lights, Tint };
+    enum class TCloudKind : uint8_t { None, Day, Night };
     // One earth map file: checked at load, decoded whenever a layer size is new.
     struct TMapSource {
         std::string path;
@@ -129,13 +134,14 @@ private:
     };
 
     const TMapLayers& mapLayers(const TMapGeometry& g, bool dayClouds, bool withNight,
-                                bool nightClouds);
-    bool layerIsCurrent(const TLayer& layer, const TBitmap32* clouds) const;
-    void ensureLayer(TLayer& layer, TMapSource& source, const TBitmap32* clouds,
-                     const TMapGeometry& g);
+                                bool nightClouds, TBitmap32* dayInto);
+    bool layerIsCurrent(const TLayer& layer, TCloudKind clouds) const;
+    void ensureLayer(TLayer& layer, TMapSource& source, TCloudKind clouds, const TMapGeometry& g);
+    void buildLayer(TBitmap32& pixels, TMapSource& source, TCloudKind clouds,
+                    const TMapGeometry& g);
     void fillLayer(TBitmap32& pixels, TMapSource& source);
-    void composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,
-                    TColor32 tint);
+    void composeMap(const TMapGeometry& g, const TBitmap32& dayLayer, const TMapLayers& layers,
+                    TShadowKind shadow, TColor32 tint);
     void drawLines(const TMapGeometry& g);
     void drawIcon(TIconCache& cache, const std::string& archive, const std::string& entry, int x,
                   int y, int size, bool rotate);
@@ -146,7 +152,8 @@ private:
     TCloudRefresh m_cloudRefresh;
     TMapLayerCache m_layerCache;
     TMapSource m_day, m_night;
-    TBitmap32 m_dayClouds, m_nightClouds;
+    TBitmap32 m_dayClouds; // alpha = red; the night clouds are made from it as needed
+    bool m_singleFrame = false;
     unsigned m_cloudsVersion = 0;
     std::vector<TMapLayers> m_layers;
     uint64_t m_layerClock = 0;

@@ -95,6 +95,7 @@ int Render(const cli::TRenderOptions& o) {
     const std::string dataDir = GetCommonDataPath();
     TWorldMap map;
     map.setLayerCache(TMapLayerCache(TMapLayerCache::DefaultFolder()));
+    map.setSingleFrame(true);
     map.loadMapImages(dataDir, o.clouds);
     LoadPlaceDatabase();
 
