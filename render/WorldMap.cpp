@@ -234,9 +234,13 @@ void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& clo
     auto load = [&](const char* name) {
         TMapSource source;
         source.path = dataDir + name;
-        source.id = IdentifyMapSource(source.path);
+        const auto before = IdentifyMapSource(source.path);
         source.jpeg =
             m_layerCache.enabled() ? CheckMapImageHeader(source.path) : ReadMapImage(source.path);
+        // A file that changed while it was read makes no cache entry.
+        source.id = IdentifyMapSource(source.path);
+        if (!before || !source.id || !(*before == *source.id))
+            source.id.reset();
         source.loaded = true;
         return source;
     };
@@ -356,6 +360,8 @@ void TWorldMap::fillLayer(TBitmap32& pixels, TMapSource& source) {
     if (!source.jpeg.empty()) {
         if (std::string problem; !DecodeJpegStretched(source.jpeg, pixels, &problem))
             throw TMapImageError(MapImageProblem(source.path, problem));
+        if (source.id)
+            m_layerCache.store(*source.id, pixels);
         return;
     }
     // Read again: the entry is made only when the file stayed the same while being read.
