@@ -97,7 +97,9 @@ int Render(const cli::TRenderOptions& o) {
     map.setLayerCache(TMapLayerCache(TMapLayerCache::DefaultFolder()));
     map.setSingleFrame(true);
     map.loadMapImages(dataDir, o.clouds);
-    LoadPlaceDatabase();
+    // The frame needs the places' names, positions and zones, not the offsets that the
+    // preferences' lists show: the zones' offsets are not worked out for every place.
+    LoadPlaceDatabase(dataDir + "Zonara.db", {});
 
     const TZoneAtInstant zones{utc};
     TPlaceClock clock{[zones](const std::string& z) { return zones.localTime(z); },
