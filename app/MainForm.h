@@ -101,6 +101,8 @@ public:
     const TBitmap32& windowBitmap() const { return WBitmap; }
     const TBitmap32& clockBackground() const { return SBitmap; }
     const TBitmap32& mapBitmap() const { return MBitmap; }
+    // The earth maps were loaded (the full-screen frame draws a map).
+    bool mapLoaded() const { return m_mapLoaded; }
     const TClockPlacement& clockPlacement() const { return m_clockPlacement; }
     bool hasPainted() const { return FHasPainted; }
     bool isDrawing() const { return FIsDrawing; }

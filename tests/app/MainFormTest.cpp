@@ -232,7 +232,7 @@ TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
         EXPECT_TRUE(form.secondHandlerInstalled());
         // The clean background is the map under the clock's rectangle.
         EXPECT_EQ(form.clockBackground().pixel(7, 9) & 0xFFFFFF,
-                  form.mapBitmap().empty() ? 0u : form.clockBackground().pixel(7, 9) & 0xFFFFFF);
+                  form.mapLoaded() ? form.clockBackground().pixel(7, 9) & 0xFFFFFF : 0u);
 
         const int frames = form.framesComposed();
         const int drawsBefore = draws;
