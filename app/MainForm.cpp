@@ -277,8 +277,14 @@ void TMainForm::CreateBitmaps(int width, int height) {
         mapW = MonitorTable[static_cast<size_t>(row)].Width;
         mapH = MonitorTable[static_cast<size_t>(row)].Height;
     }
-    MBitmap.setSize(mapW, mapH);
-    MBitmap.clear(0xFF000000);
+    // Only the preview draws through MBitmap; a full-screen frame draws the map straight into
+    // WBitmap (each monitor's map through a bitmap of its own), so a second desktop-sized
+    // bitmap would only cost memory and the time to clear it.
+    if (IsPreviewPath(m_mode)) {
+        MBitmap.setSize(mapW, mapH);
+        MBitmap.clear(0xFF000000);
+    }
+    m_map.setLayerCache(TMapLayerCache(TMapLayerCache::DefaultFolder()));
     m_map.loadMapImages(GetCommonDataPath());
     m_mapLoaded = true;
     ReportMapNotices();

@@ -74,8 +74,8 @@ public:
     // The process exit code once terminated: 0, or 1 after a fatal error.
     int exitCode() const { return m_exitCode; }
 
-    // WBitmap and MBitmap of the given size (MBitmap one monitor's size in one-monitor mode),
-    // then the map images.
+    // WBitmap of the given size, on the preview path MBitmap too (one monitor's size in
+    // one-monitor mode), then the map images.
     void CreateBitmaps(int width, int height);
     // One picture of the map into the foreign window, then the application ends (unless it
     // follows the window). Gives up the single-instance lock first.
@@ -101,6 +101,8 @@ public:
     const TBitmap32& windowBitmap() const { return WBitmap; }
     const TBitmap32& clockBackground() const { return SBitmap; }
     const TBitmap32& mapBitmap() const { return MBitmap; }
+    // The earth maps were loaded (the full-screen frame draws a map).
+    bool mapLoaded() const { return m_mapLoaded; }
     const TClockPlacement& clockPlacement() const { return m_clockPlacement; }
     bool hasPainted() const { return FHasPainted; }
     bool isDrawing() const { return FIsDrawing; }

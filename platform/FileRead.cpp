@@ -117,8 +117,24 @@ TFileRead ReadWholeFile(const std::string& path, uint64_t maxBytes) {
         if (filled == result.bytes.size()) {
             if (result.bytes.size() > maxBytes)
                 break;
+            // Usually the end of the file: a one-byte probe says so without growing the
+            // buffer (which would double its capacity for nothing).
+            uint8_t probe = 0;
+            const ssize_t more = ::read(fd.get(), &probe, 1);
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more <= 0) {
+                if (more < 0) {
+                    result.problem = errnoProblem(errno);
+                    result.bytes.clear();
+                    return result;
+                }
+                break;
+            }
             const uint64_t grown = std::min<uint64_t>(maxBytes + 1, filled + 65536);
             result.bytes.resize(static_cast<size_t>(grown));
+            result.bytes[filled++] = probe;
+            continue;
         }
         const ssize_t got =
             ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
@@ -141,6 +157,49 @@ TFileRead ReadWholeFile(const std::string& path, uint64_t maxBytes) {
     } else if (filled == 0) {
         result.problem = "it is empty";
     }
+    return result;
+}
+
+TFileRead ReadFileStart(const std::string& path, uint64_t maxBytes, size_t prefixBytes,
+                        bool& wholeFile) {
+    wholeFile = false;
+    TFileRead result;
+    const TFd fd(openForReading(path, result.problem, result.missing));
+    if (fd.get() < 0)
+        return result;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        result.problem = errnoProblem(errno);
+        return result;
+    }
+    if (result.problem = typeProblem(st); !result.problem.empty())
+        return result;
+    const auto size = static_cast<uint64_t>(st.st_size);
+    if (size > maxBytes) {
+        result.problem = "it is " + DescribeByteCount(size) + ", more than the " +
+                         DescribeByteCount(maxBytes) + " such a file can be";
+        return result;
+    }
+    result.bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, prefixBytes)));
+    size_t filled = 0;
+    while (filled < result.bytes.size()) {
+        const ssize_t got =
+            ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.problem = errnoProblem(errno);
+            result.bytes.clear();
+            return result;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    result.bytes.resize(filled);
+    wholeFile = filled == size;
+    if (filled == 0)
+        result.problem = "it is empty";
     return result;
 }
 

@@ -26,6 +26,11 @@ struct TFileRead {
 // memory. An empty file is a problem ("it is empty").
 TFileRead ReadWholeFile(const std::string& path, uint64_t maxBytes);
 
+// The same checks as ReadWholeFile, but only the first prefixBytes bytes are read (all of a
+// shorter file); wholeFile says whether they are the whole file.
+TFileRead ReadFileStart(const std::string& path, uint64_t maxBytes, size_t prefixBytes,
+                        bool& wholeFile);
+
 // The same checks without reading: the problem with opening the file, or "".
 std::string FileOpenProblem(const std::string& path);
 

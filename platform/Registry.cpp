@@ -45,6 +45,52 @@ thread_local RegTransaction* t_transaction = nullptr;
 
 } // namespace
 
+struct RegMemorySession::State {
+    std::filesystem::path file;
+    hive::Hive hive;
+};
+
+namespace {
+
+// The session keeping this thread's current-user hive in memory, if any.
+thread_local RegMemorySession::State* t_memory = nullptr;
+
+bool inMemory(const std::filesystem::path& file) {
+    return t_memory != nullptr && !file.empty() && file == t_memory->file;
+}
+
+hive::Hive loadHive(const std::filesystem::path& file, RegRoot root) {
+    return inMemory(file) ? t_memory->hive : hive::load(file, root);
+}
+
+bool updateHive(const std::filesystem::path& file, RegRoot root,
+                const std::function<bool(hive::Hive&)>& change) {
+    if (!inMemory(file))
+        return hive::update(file, root, change);
+    // As on disk: a hive that exists but cannot be read takes no writes.
+    if (!t_memory->hive.unreadable.empty())
+        return false;
+    change(t_memory->hive);
+    return true;
+}
+
+} // namespace
+
+RegMemorySession::RegMemorySession() {
+    if (t_memory != nullptr)
+        return;
+    m_state = std::make_unique<State>();
+    m_state->file = hivePath(RegRoot::CurrentUser);
+    m_state->hive =
+        m_state->file.empty() ? hive::Hive{} : hive::load(m_state->file, RegRoot::CurrentUser);
+    t_memory = m_state.get();
+}
+
+RegMemorySession::~RegMemorySession() {
+    if (m_state && t_memory == m_state.get())
+        t_memory = nullptr;
+}
+
 struct RegTransaction::Op {
     enum class Kind { CreateKey, Set, Delete } kind;
     std::string path;
@@ -63,7 +109,7 @@ std::optional<std::string> hiveProblem(RegRoot root) {
     const auto file = hivePath(root);
     if (file.empty())
         return std::nullopt;
-    hive::Hive h = hive::load(file, root);
+    hive::Hive h = loadHive(file, root);
     if (h.unreadable.empty())
         return std::nullopt;
     return std::move(h.unreadable);
@@ -98,7 +144,7 @@ std::optional<RegKey> RegKey::open(RegRoot root, std::string_view path, Access a
     const auto file = hivePath(root);
     if (file.empty())
         return std::nullopt;
-    const hive::Hive h = hive::load(file, root);
+    const hive::Hive h = loadHive(file, root);
     std::string spelling = hive::storedSpelling(h, path);
     if (spelling.empty())
         return std::nullopt;
@@ -132,7 +178,7 @@ std::optional<RegKey> RegKey::create(RegRoot root, std::string_view path) {
         t_transaction->m_ops.push_back({RegTransaction::Op::Kind::CreateKey, state->path, {}, {}});
         return RegKey(std::move(state));
     }
-    const bool ok = hive::update(file, root, [&](hive::Hive& h) {
+    const bool ok = updateHive(file, root, [&](hive::Hive& h) {
         if (hive::keyExists(h, path))
             return false;
         hive::ensureKey(h, path);
@@ -145,7 +191,7 @@ std::optional<RegKey> RegKey::create(RegRoot root, std::string_view path) {
 
 bool RegKey::exists(RegRoot root, std::string_view path) {
     const auto file = hivePath(root);
-    return !file.empty() && hive::keyExists(hive::load(file, root), path);
+    return !file.empty() && hive::keyExists(loadHive(file, root), path);
 }
 
 bool RegKey::deleteTree(RegRoot root, std::string_view path) {
@@ -154,7 +200,7 @@ bool RegKey::deleteTree(RegRoot root, std::string_view path) {
     const auto file = hivePath(root);
     if (file.empty())
         return false;
-    return hive::update(file, root, [&](hive::Hive& h) { return hive::removeTree(h, path); });
+    return updateHive(file, root, [&](hive::Hive& h) { return hive::removeTree(h, path); });
 }
 
 const std::string& RegKey::path() const {
@@ -255,7 +301,7 @@ bool RegKey::flush() {
         }
         return true;
     }
-    return hive::update(m_state->file, m_state->root, [&](hive::Hive& h) {
+    return updateHive(m_state->file, m_state->root, [&](hive::Hive& h) {
         // A key deleted by another process meanwhile comes back with what we wrote.
         hive::Key& key = hive::ensureKey(h, m_state->path);
         for (const PendingOp& op : pending) {
@@ -293,7 +339,7 @@ RegTransaction::Result RegTransaction::commit() {
         return result;
     }
     std::error_code ec;
-    if (std::filesystem::exists(result.hive, ec)) {
+    if (!inMemory(result.hive) && std::filesystem::exists(result.hive, ec)) {
         // Replacing the file by rename would succeed even for a file the user made
         // read-only; respect that, and never rebuild a file we cannot read from scratch.
         if (::access(result.hive.c_str(), R_OK) != 0) {
@@ -309,7 +355,7 @@ RegTransaction::Result RegTransaction::commit() {
         }
         result.repairedDamage = !hive::load(result.hive, RegRoot::CurrentUser).damage.empty();
     }
-    const bool written = hive::update(result.hive, RegRoot::CurrentUser, [&](hive::Hive& h) {
+    const bool written = updateHive(result.hive, RegRoot::CurrentUser, [&](hive::Hive& h) {
         for (const Op& op : m_ops) {
             hive::Key& key = hive::ensureKey(h, op.path);
             if (op.kind == Op::Kind::Set)

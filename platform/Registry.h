@@ -111,6 +111,24 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// Keeps this thread's current-user hive in memory while it is alive: the file is read once
+// when the session starts, every read sees that copy, and every write (key creation, flush,
+// deleteTree, a transaction's commit) changes only the copy, so the file is never written.
+// For a program that only reads the settings but runs code that would save them (first-run
+// defaults, load-time migrations, trial values). One at a time per thread.
+class RegMemorySession {
+public:
+    RegMemorySession();
+    ~RegMemorySession();
+    RegMemorySession(const RegMemorySession&) = delete;
+    RegMemorySession& operator=(const RegMemorySession&) = delete;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
 // Gathers every current-user write of this thread while it is alive - key creation and the
 // commits of RegKey::flush - and applies them to the hive in one atomic write on commit(),
 // so a save of many keys lands completely or not at all. Reads during the transaction see

@@ -193,24 +193,61 @@ int MapCentreShift(const TMapGeometry& g, const TCentreInputs& in) {
     }
 }
 
+namespace {
+
+// The whole map file, or TMapImageError saying why it cannot be used.
+std::vector<uint8_t> ReadMapImage(const std::string& path) {
+    platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
+    const std::string problem = read.ok() ? JpegProblem(read.bytes, kMapImageLimits) : read.problem;
+    if (!problem.empty())
+        throw TMapImageError(MapImageProblem(path, problem));
+    return std::move(read.bytes);
+}
+
+// Checks the map file as ReadMapImage does, reading only its start when the header lies
+// there (it does in any ordinary JPEG); returns the bytes when they are the whole file.
+std::vector<uint8_t> CheckMapImageHeader(const std::string& path) {
+    constexpr size_t kHeaderBytes = 64 * 1024;
+    bool wholeFile = false;
+    platform::TFileRead read =
+        platform::ReadFileStart(path, kMaxJpegFileBytes, kHeaderBytes, wholeFile);
+    if (!read.ok())
+        throw TMapImageError(MapImageProblem(path, read.problem));
+    if (wholeFile || JpegProblem(read.bytes, kMapImageLimits).empty()) {
+        if (std::string problem = JpegProblem(read.bytes, kMapImageLimits); !problem.empty())
+            throw TMapImageError(MapImageProblem(path, problem));
+        return wholeFile ? std::move(read.bytes) : std::vector<uint8_t>{};
+    }
+    // Large metadata before the frame header: the whole file decides.
+    ReadMapImage(path);
+    return {};
+}
+
+} // namespace
+
 void TWorldMap::loadMapImages(const std::string& dataDir, const std::string& cloudsPath) {
     m_dataDir = dataDir;
     m_cloudsPath = cloudsPath.empty() ? dataDir + "Clouds.jpg" : cloudsPath;
     // The maps stay compressed (a few MB instead of 128 MB each at 8192 pixels) and are
-    // decoded straight into the map-sized layers whenever the size changes.
+    // decoded straight into the map-sized layers whenever the size changes; with a layer
+    // cache they are only checked here and read again when a size is not in the cache.
     auto load = [&](const char* name) {
-        const std::string path = dataDir + name;
-        platform::TFileRead read = platform::ReadWholeFile(path, kMaxJpegFileBytes);
-        const std::string problem =
-            read.ok() ? JpegProblem(read.bytes, kMapImageLimits) : read.problem;
-        if (!problem.empty())
-            throw TMapImageError(MapImageProblem(path, problem));
-        return std::move(read.bytes);
+        TMapSource source;
+        source.path = dataDir + name;
+        const auto before = IdentifyMapSource(source.path);
+        source.jpeg =
+            m_layerCache.enabled() ? CheckMapImageHeader(source.path) : ReadMapImage(source.path);
+        // A file that changed while it was read makes no cache entry.
+        source.id = IdentifyMapSource(source.path);
+        if (!before || !source.id || !(*before == *source.id))
+            source.id.reset();
+        source.loaded = true;
+        return source;
     };
-    std::vector<uint8_t> day = load("EarthMapD.jpg");
-    std::vector<uint8_t> night = load("EarthMapN.jpg");
-    m_dayJpeg = std::move(day);
-    m_nightJpeg = std::move(night);
+    TMapSource day = load("EarthMapD.jpg");
+    TMapSource night = load("EarthMapN.jpg");
+    m_day = std::move(day);
+    m_night = std::move(night);
     m_layers.clear();
     prepareCloudLayers();
 }
@@ -227,21 +264,14 @@ void TWorldMap::prepareCloudLayers() {
         if (hasClouds())
             ++m_cloudsVersion;
         m_dayClouds = {};
-        m_nightClouds = {};
         note("The cloud image " + m_cloudsPath + " cannot be used and is left out: " + problem +
              ".");
         return;
     }
-    m_nightClouds.setSize(clouds.width(), clouds.height());
-    // Red alone stands for the cloud density.
-    auto day = clouds.pixels();
-    auto night = m_nightClouds.pixels();
-    for (size_t i = 0; i < day.size(); ++i) {
-        const TColor32 c = day[i];
-        night[i] = Color32(RoundByte(RedOf(c) / 2.5), RoundByte(GreenOf(c) / 2.5),
-                           RoundByte(BlueOf(c) / 2.5), RoundByte(0.75 * RedOf(c)));
-        day[i] = (c & 0x00FFFFFFu) | (TColor32(RedOf(c)) << 24);
-    }
+    // Red alone stands for the cloud density; the night clouds are made from these when a
+    // night layer is built.
+    for (TColor32& c : clouds.pixels())
+        c = (c & 0x00FFFFFFu) | (TColor32(RedOf(c)) << 24);
     m_dayClouds = std::move(clouds);
     ++m_cloudsVersion;
 }
@@ -257,12 +287,15 @@ void TWorldMap::note(const std::string& text) {
 
 void TWorldMap::freeMapImages() {
     TCloudRefresh refresh = std::move(m_cloudRefresh);
+    TMapLayerCache cache = std::move(m_layerCache);
     *this = TWorldMap();
     m_cloudRefresh = std::move(refresh);
+    m_layerCache = std::move(cache);
 }
 
 const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool dayClouds,
-                                                  bool withNight, bool nightClouds) {
+                                                  bool withNight, bool nightClouds,
+                                                  TBitmap32* dayInto) {
     dayClouds = dayClouds && hasClouds();
     nightClouds = nightClouds && hasClouds();
     ++m_layerClock;
@@ -284,15 +317,19 @@ const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool da
     TMapLayers& l = *found;
     l.lastUse = m_layerClock;
     const TBitmap32* dayCloudLayer = dayClouds ? &m_dayClouds : nullptr;
-    const TBitmap32* nightCloudLayer = nightClouds ? &m_nightClouds : nullptr;
+    const TCloudKind nightCloudKind = nightClouds ? TCloudKind::Night : TCloudKind::None;
     const auto buildDay = [&] {
-        ensureLayer(l.day, "EarthMapD.jpg", m_dayJpeg, dayCloudLayer, g);
+        if (dayInto != nullptr)
+            buildLayer(*dayInto, m_day, dayClouds ? TCloudKind::Day : TCloudKind::None, g);
+        else
+            ensureLayer(l.day, m_day, dayClouds ? TCloudKind::Day : TCloudKind::None, g);
     };
     const auto buildNight = [&] {
-        ensureLayer(l.night, "EarthMapN.jpg", m_nightJpeg, nightCloudLayer, g);
+        ensureLayer(l.night, m_night, nightCloudKind, g);
     };
-    if (!withNight || layerIsCurrent(l.night, nightCloudLayer) ||
-        layerIsCurrent(l.day, dayCloudLayer)) {
+    if (!withNight || layerIsCurrent(l.night, nightCloudKind) ||
+        (dayInto == nullptr &&
+         layerIsCurrent(l.day, dayCloudLayer ? TCloudKind::Day : TCloudKind::None))) {
         buildDay();
         if (withNight)
             buildNight();
@@ -311,44 +348,90 @@ const TWorldMap::TMapLayers& TWorldMap::mapLayers(const TMapGeometry& g, bool da
     return l;
 }
 
-bool TWorldMap::layerIsCurrent(const TLayer& layer, const TBitmap32* clouds) const {
-    const bool withClouds = clouds != nullptr;
+bool TWorldMap::layerIsCurrent(const TLayer& layer, TCloudKind clouds) const {
+    const bool withClouds = clouds != TCloudKind::None && hasClouds();
     return layer.built && layer.clouds == withClouds &&
            (!withClouds || layer.cloudsVersion == m_cloudsVersion);
 }
 
-void TWorldMap::ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
-                            const TBitmap32* clouds, const TMapGeometry& g) {
-    const bool withClouds = clouds != nullptr;
+void TWorldMap::fillLayer(TBitmap32& pixels, TMapSource& source) {
+    if (source.id && m_layerCache.load(*source.id, pixels))
+        return;
+    if (!source.jpeg.empty()) {
+        if (std::string problem; !DecodeJpegStretched(source.jpeg, pixels, &problem))
+            throw TMapImageError(MapImageProblem(source.path, problem));
+        if (source.id)
+            m_layerCache.store(*source.id, pixels);
+        return;
+    }
+    // Read again: the entry is made only when the file stayed the same while being read.
+    const auto before = IdentifyMapSource(source.path);
+    const std::vector<uint8_t> jpeg = ReadMapImage(source.path);
+    source.id = IdentifyMapSource(source.path);
+    const bool unchanged = before.has_value() && source.id.has_value() && *before == *source.id;
+    if (std::string problem; !DecodeJpegStretched(jpeg, pixels, &problem))
+        throw TMapImageError(MapImageProblem(source.path, problem));
+    if (unchanged)
+        m_layerCache.store(*source.id, pixels);
+}
+
+void TWorldMap::buildLayer(TBitmap32& pixels, TMapSource& source, TCloudKind clouds,
+                           const TMapGeometry& g) {
+    fillLayer(pixels, source);
+    if (clouds == TCloudKind::None || !hasClouds())
+        return;
+    // The cloud layer is stretched row by row straight onto the map. The night clouds are
+    // made from the day clouds row by row as the stretch asks for them: red alone stands for
+    // the cloud density, and each rounding depends on one byte, so tables do it.
+    const TBitmap32& day = m_dayClouds;
+    std::array<uint8_t, 256> darker{}, density{};
+    for (int v = 0; v < 256; ++v) {
+        darker[size_t(v)] = RoundByte(v / 2.5);
+        density[size_t(v)] = RoundByte(0.75 * v);
+    }
+    std::vector<TColor32> nightRow(clouds == TCloudKind::Night ? size_t(day.width()) : 0);
+    const auto sourceRow = [&](int r) -> const TColor32* {
+        const TColor32* row = day.scanLine(r);
+        if (clouds == TCloudKind::Day)
+            return row;
+        for (size_t x = 0; x < nightRow.size(); ++x) {
+            const TColor32 c = row[x];
+            nightRow[x] =
+                Color32(darker[RedOf(c)], darker[GreenOf(c)], darker[BlueOf(c)], density[RedOf(c)]);
+        }
+        return nightRow.data();
+    };
+    StretchBilinearRows(
+        day.width(), day.height(), sourceRow, g.W, g.Hm,
+        [&](int y, const TColor32* row) { BlendRow(row, pixels.scanLine(y), g.W); });
+}
+
+void TWorldMap::ensureLayer(TLayer& layer, TMapSource& source, TCloudKind clouds,
+                            const TMapGeometry& g) {
     if (layerIsCurrent(layer, clouds))
         return;
     layer.built = false;
     layer.pixels.setSize(g.W, g.Hm);
-    if (std::string problem; !DecodeJpegStretched(jpeg, layer.pixels, &problem))
-        throw TMapImageError(MapImageProblem(m_dataDir + name, problem));
-    if (withClouds) {
-        // The cloud layer is stretched row by row straight onto the map.
-        StretchBilinearRows(
-            clouds->width(), clouds->height(), [clouds](int r) { return clouds->scanLine(r); }, g.W,
-            g.Hm,
-            [&](int y, const TColor32* row) { BlendRow(row, layer.pixels.scanLine(y), g.W); });
-    }
+    buildLayer(layer.pixels, source, clouds, g);
     layer.built = true;
-    layer.clouds = withClouds;
+    layer.clouds = clouds != TCloudKind::None && hasClouds();
     layer.cloudsVersion = m_cloudsVersion;
 }
 
-void TWorldMap::composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,
-                           TColor32 tint) {
+void TWorldMap::composeMap(const TMapGeometry& g, const TBitmap32& dayLayer,
+                           const TMapLayers& layers, TShadowKind shadow, TColor32 tint) {
     m_blackRow.assign(size_t(g.W), 0xFF000000u);
     m_alphaRow.resize(size_t(g.W));
     const uint8_t fullAlpha = m_shadeFullAlpha;
     for (int y = 0; y < g.H; ++y) {
         const bool mapRow = y >= g.top && y < g.top + g.Hm;
-        const TColor32* day = mapRow ? layers.day.pixels.scanLine(y - g.top) : m_blackRow.data();
+        const TColor32* day = mapRow ? dayLayer.scanLine(y - g.top) : m_blackRow.data();
         TColor32* out = m_composite.scanLine(y);
+        // The day layer may be built in the composite itself: day rows are then in place.
+        const bool inPlace = day == out;
         if (shadow == TShadowKind::None) {
-            std::copy(day, day + g.W, out);
+            if (!inPlace)
+                std::copy(day, day + g.W, out);
             continue;
         }
         const TColor32* night = shadow == TShadowKind::Lights && mapRow
@@ -359,7 +442,8 @@ void TWorldMap::composeMap(const TMapGeometry& g, const TMapLayers& layers, TSha
             const int b = run.begin, n = run.end - run.begin;
             switch (run.light) {
             case TSunLight::Day:
-                std::copy(day + b, day + b + n, out + b);
+                if (!inPlace)
+                    std::copy(day + b, day + b + n, out + b);
                 break;
             case TSunLight::Night:
                 if (shadow == TShadowKind::Lights)
@@ -439,7 +523,7 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
                              int ppi, TTimePanelPainter* panels) {
     const TMapGeometry g = ComputeMapGeometry(target.width(), target.height(), s, ppi);
     m_geometry = g;
-    if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || m_dayJpeg.empty())
+    if (g.W <= 0 || g.H <= 0 || g.Hm <= 0 || !m_day.loaded)
         return;
 
     const TSubSolarPoint sun = SubSolarPointAt(utc);
@@ -459,8 +543,6 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
                                                : TShadowKind::Tint;
     if (s.FPaintClouds && !preview && m_cloudRefresh)
         m_cloudRefresh(*this, s);
-    const TMapLayers& layers =
-        mapLayers(g, s.FPaintClouds && !preview, shadow == TShadowKind::Lights, s.FPaintClouds);
     if (shadow != TShadowKind::None) {
         const double halfWidth = s.FTerminatorZone ? 3.75 : 0.1;
         m_shadeFullAlpha =
@@ -474,7 +556,13 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
         originX == 0 && originY == 0 && target.width() == g.W && target.height() == g.H;
     const TCompositeLoan loan(inPlace ? &target : nullptr, m_composite);
     m_composite.setSize(g.W, g.H);
-    composeMap(g, layers, shadow, ColorToColor32(s.FShadowTint, 0xFF));
+    // One frame only: the day layer is built in the frame itself instead of being kept.
+    const bool dayInFrame = m_singleFrame && loan.active() && g.top == 0 && g.Hm == g.H;
+    const TMapLayers& layers =
+        mapLayers(g, s.FPaintClouds && !preview, shadow == TShadowKind::Lights, s.FPaintClouds,
+                  dayInFrame ? &m_composite : nullptr);
+    composeMap(g, dayInFrame ? m_composite : layers.day.pixels, layers, shadow,
+               ColorToColor32(s.FShadowTint, 0xFF));
 
     if (s.FPaintLines) {
         drawLines(g);

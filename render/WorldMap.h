@@ -6,10 +6,12 @@
 
 #include "astro/SunShading.h"
 #include "render/Bitmap32.h"
+#include "render/MapLayerCache.h"
 #include "settings/ZRSettings.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -65,6 +67,14 @@ public:
     // naming the file and what is wrong with it when a map image is missing, unreadable,
     // damaged or declares more than 16384 x 8192 pixels.
     void loadMapImages(const std::string& dataDir, const std::string& cloudsPath = {});
+    // Where map layers stretched to a size are kept between runs (see TMapLayerCache).
+    // Without one, each new size decodes the maps. With one, the compressed maps are not
+    // kept in memory either: a size missing from the cache reads its map file again.
+    void setLayerCache(TMapLayerCache cache) { m_layerCache = std::move(cache); }
+    // For a program that draws one frame and ends: a map that covers its whole target is
+    // built in the target itself instead of in a day layer kept for later frames, so the
+    // frame needs one frame-sized bitmap less. Later frames still come out right.
+    void setSingleFrame(bool single) { m_singleFrame = single; }
     // Rebuilds the cloud layers from the clouds file; keeps the old ones when it is missing.
     // Never throws: a clouds file that cannot be used drops the cloud layers and leaves a
     // notice (see takeNotices).
@@ -114,14 +124,24 @@ private:
         TBitmap32 bitmap;
     };
     enum class TShadowKind : uint8_t { None, Lights, Tint };
+    enum class TCloudKind : uint8_t { None, Day, Night };
+    // One earth map file: checked at load, decoded whenever a layer size is new.
+    struct TMapSource {
+        std::string path;
+        std::optional<TMapSourceId> id; // what the file was when last read
+        std::vector<uint8_t> jpeg;      // kept only without a layer cache
+        bool loaded = false;
+    };
 
     const TMapLayers& mapLayers(const TMapGeometry& g, bool dayClouds, bool withNight,
-                                bool nightClouds);
-    bool layerIsCurrent(const TLayer& layer, const TBitmap32* clouds) const;
-    void ensureLayer(TLayer& layer, const char* name, const std::vector<uint8_t>& jpeg,
-                     const TBitmap32* clouds, const TMapGeometry& g);
-    void composeMap(const TMapGeometry& g, const TMapLayers& layers, TShadowKind shadow,
-                    TColor32 tint);
+                                bool nightClouds, TBitmap32* dayInto);
+    bool layerIsCurrent(const TLayer& layer, TCloudKind clouds) const;
+    void ensureLayer(TLayer& layer, TMapSource& source, TCloudKind clouds, const TMapGeometry& g);
+    void buildLayer(TBitmap32& pixels, TMapSource& source, TCloudKind clouds,
+                    const TMapGeometry& g);
+    void fillLayer(TBitmap32& pixels, TMapSource& source);
+    void composeMap(const TMapGeometry& g, const TBitmap32& dayLayer, const TMapLayers& layers,
+                    TShadowKind shadow, TColor32 tint);
     void drawLines(const TMapGeometry& g);
     void drawIcon(TIconCache& cache, const std::string& archive, const std::string& entry, int x,
                   int y, int size, bool rotate);
@@ -130,8 +150,10 @@ private:
     std::string m_dataDir;
     std::string m_cloudsPath;
     TCloudRefresh m_cloudRefresh;
-    std::vector<uint8_t> m_dayJpeg, m_nightJpeg;
-    TBitmap32 m_dayClouds, m_nightClouds;
+    TMapLayerCache m_layerCache;
+    TMapSource m_day, m_night;
+    TBitmap32 m_dayClouds; // alpha = red; the night clouds are made from it as needed
+    bool m_singleFrame = false;
     unsigned m_cloudsVersion = 0;
     std::vector<TMapLayers> m_layers;
     uint64_t m_layerClock = 0;

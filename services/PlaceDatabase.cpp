@@ -5,6 +5,7 @@
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -292,6 +293,10 @@ PlaceDatabaseParse ParsePlaceDatabase(std::span<const uint8_t> bytes, const std:
     std::optional<int32_t> placeCount = reader.readInt32();
     if (!placeCount)
         return damaged();
+    // Room for every record at once (a record takes well over 32 bytes, so a damaged count
+    // cannot ask for more than the file could hold).
+    result.content.places.reserve(
+        std::min<std::size_t>(std::size_t(std::max(*placeCount, 0)), bytes.size() / 32));
     for (int32_t i = 0; i < *placeCount; ++i) {
         std::optional<TPlaceRec> place = readPlace(reader, zones);
         if (!place)

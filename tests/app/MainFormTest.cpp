@@ -235,7 +235,7 @@ TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
         EXPECT_TRUE(renewed) << "the minute composition tells the clock its background is new";
         // The clean background is the map under the clock's rectangle.
         EXPECT_EQ(form.clockBackground().pixel(7, 9) & 0xFFFFFF,
-                  form.mapBitmap().empty() ? 0u : form.clockBackground().pixel(7, 9) & 0xFFFFFF);
+                  form.mapLoaded() ? form.clockBackground().pixel(7, 9) & 0xFFFFFF : 0u);
 
         const int frames = form.framesComposed();
         const int drawsBefore = draws;

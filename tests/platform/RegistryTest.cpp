@@ -427,4 +427,70 @@ TEST_F(UnreadableHiveTest, AFileWithoutReadPermissionIsNeverWrittenOver) {
     }
 }
 
+// A program that only reads the settings: whatever it writes stays in its memory.
+TEST_F(RegistryTest, AMemorySessionReadsTheHiveOnceAndNeverWritesIt) {
+    const std::string original = "Windows Registry Editor Version 5.00\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Zonara]\n"
+                                 "\"Keep\"=dword:00000007\n"
+                                 "\"Gone\"=\"soon\"\n\n"
+                                 "[HKEY_CURRENT_USER\\Software\\Kestrelworks\\Old]\n";
+    writeHive(userHive(), original);
+    {
+        const RegMemorySession session;
+        writeHive(userHive(), original + "[HKEY_CURRENT_USER\\Software\\Later]\n");
+        EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, "Software\\Later"))
+            << "read once, when the session starts";
+        {
+            auto key = RegKey::create(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara\\New");
+            ASSERT_TRUE(key);
+            EXPECT_TRUE(key->writeDWord("Answer", 42));
+            EXPECT_TRUE(key->flush());
+        }
+        {
+            auto key = RegKey::open(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara",
+                                    RegKey::Access::ReadWrite);
+            ASSERT_TRUE(key);
+            EXPECT_EQ(key->readDWord("Keep"), 7);
+            EXPECT_TRUE(key->deleteValue("Gone"));
+        }
+        EXPECT_TRUE(RegKey::deleteTree(RegRoot::CurrentUser, "Software\\Kestrelworks\\Old"));
+        {
+            RegTransaction transaction;
+            auto key = RegKey::create(RegRoot::CurrentUser, "Software\\Kestrelworks\\Saved");
+            ASSERT_TRUE(key);
+            key->writeString("Name", "all at once");
+            key->flush();
+            EXPECT_TRUE(transaction.commit().ok);
+        }
+        // Every change is seen inside the session...
+        const auto zonara = RegKey::open(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara");
+        ASSERT_TRUE(zonara);
+        EXPECT_FALSE(zonara->hasValue("Gone"));
+        const auto added =
+            RegKey::open(RegRoot::CurrentUser, "Software\\Kestrelworks\\Zonara\\New");
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->readDWord("Answer"), 42);
+        EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, "Software\\Kestrelworks\\Old"));
+        const auto saved = RegKey::open(RegRoot::CurrentUser, "Software\\Kestrelworks\\Saved");
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->readString("Name"), "all at once");
+    }
+    // ...and none reaches the file, which the next reader sees as it is.
+    EXPECT_EQ(readFile(userHive()), original + "[HKEY_CURRENT_USER\\Software\\Later]\n");
+    for (const auto& entry : fs::directory_iterator(userHive().parent_path()))
+        EXPECT_EQ(entry.path().filename(), "user.reg") << "no temp, lock or backup file";
+    EXPECT_TRUE(RegKey::exists(RegRoot::CurrentUser, "Software\\Kestrelworks\\Old"));
+    EXPECT_FALSE(RegKey::exists(RegRoot::CurrentUser, "Software\\Kestrelworks\\Saved"));
+}
+
+TEST_F(RegistryTest, AMemorySessionOverAnUnreadableHiveTakesNoWrites) {
+    fs::create_directories(userHive() / "inside");
+    testing::internal::CaptureStderr();
+    const RegMemorySession session;
+    EXPECT_TRUE(hiveProblem(RegRoot::CurrentUser));
+    EXPECT_FALSE(RegKey::create(RegRoot::CurrentUser, "Software\\Kestrelworks"));
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(fs::is_directory(userHive() / "inside"));
+}
+
 } // namespace

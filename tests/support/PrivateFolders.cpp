@@ -16,7 +16,8 @@ void writeFile(const std::filesystem::path& file, const std::string& text) {
 PrivateFolders::PrivateFolders() {
     m_env.set("XDG_CONFIG_HOME", (root() / "config").string())
         .set("XDG_CONFIG_DIRS", (root() / "etc").string())
-        .set("XDG_DATA_HOME", (root() / "data").string());
+        .set("XDG_DATA_HOME", (root() / "data").string())
+        .set("XDG_CACHE_HOME", (root() / "cache").string());
 }
 
 std::filesystem::path PrivateFolders::userHive() const {

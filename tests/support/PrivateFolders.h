@@ -4,6 +4,7 @@
 //   XDG_CONFIG_HOME -> <root>/config   (user hive: config/Zonara/user.reg)
 //   XDG_CONFIG_DIRS -> <root>/etc      (machine hive: etc/Zonara/machine.reg)
 //   XDG_DATA_HOME   -> <root>/data     (user and common data folders: data/Zonara)
+//   XDG_CACHE_HOME  -> <root>/cache    (map layers: cache/zonara)
 // The previous values come back and the folder goes when the sandbox ends.
 
 #include "support/ScopedEnv.h"

@@ -173,6 +173,31 @@ TEST_F(ZonaraRenderRun, SetTriesAPanelWithoutTouchingTheSettings) {
     EXPECT_EQ(ReadFile(userHive()), before) << "--set stays inside the render";
 }
 
+// The maps stretched to the frame are kept in the cache folder; the next render reads them
+// and draws the same picture byte for byte.
+TEST_F(ZonaraRenderRun, MapLayersAreKeptInTheCacheFolderForTheNextRender) {
+    const fs::path first = m_root / "first.bmp", second = m_root / "second.bmp";
+    const std::vector<std::string> args = {"--size", "120x60", "--at", "2026-03-20T18:00Z", "-o"};
+    auto with = [&](const fs::path& out) {
+        std::vector<std::string> all = args;
+        all.push_back(out.string());
+        return all;
+    };
+    const TRunResult made = run(with(first));
+    ASSERT_EQ(made.exitStatus, 0) << made.err;
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(m_root / "cache" / "zonara"))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_THAT(entries[0], ::testing::MatchesRegex("EarthMapD-[0-9a-f]+-120x60\\.layer"));
+    EXPECT_THAT(entries[1], ::testing::MatchesRegex("EarthMapN-[0-9a-f]+-120x60\\.layer"));
+    const TRunResult reused = run(with(second));
+    ASSERT_EQ(reused.exitStatus, 0) << reused.err;
+    EXPECT_EQ(ReadFile(second), ReadFile(first));
+    EXPECT_FALSE(fs::exists(userHive())) << "neither render writes settings";
+}
+
 // A damaged or replaced data file: the optional clouds are left out with a line saying so and
 // the frame is written; a required file ends the run with a message naming it. Quickly.
 TEST_F(ZonaraRenderRun, DamagedDataFilesAreNamedAndOnlyRequiredOnesStopTheFrame) {

@@ -62,20 +62,16 @@ private:
 } // namespace
 
 TSettings LoadSettingsSnapshot(int monitorCount, const std::vector<TSettingOverride>& overrides) {
-    const fs::path userHive = platform::hivePath(platform::RegRoot::CurrentUser);
     const TTempDir sandbox;
-    const fs::path config = sandbox.path() / "config";
-    fs::create_directories(config / "Zonara");
     // A settings file that cannot be read (the registry layer says why on stderr) renders
-    // with the defaults, as the saver runs with them.
-    std::error_code ec;
-    if (!userHive.empty() && fs::exists(userHive, ec) &&
-        !platform::hiveProblem(platform::RegRoot::CurrentUser))
-        fs::copy_file(userHive, config / "Zonara" / "user.reg", ec);
-
-    // The registry and the user data folder (the weather migration clears caches there) both
-    // point into the sandbox while the settings load.
-    const TScopedEnv configHome("XDG_CONFIG_HOME", config.string());
+    // with the defaults, as the saver runs with them: the registry then starts empty.
+    std::optional<TScopedEnv> emptyConfig;
+    if (platform::hiveProblem(platform::RegRoot::CurrentUser))
+        emptyConfig.emplace("XDG_CONFIG_HOME", (sandbox.path() / "config").string());
+    // Whatever loading saves (first-run defaults, migrations, the --set values) changes only
+    // the copy in memory: a render reads the settings and never writes them.
+    const platform::RegMemorySession readOnly;
+    // The weather migration clears caches in the user data folder: a folder of our own.
     const TScopedEnv dataHome("XDG_DATA_HOME", (sandbox.path() / "data").string());
     TSettingsEnvironment environment = TSettingsEnvironment::System();
     environment.monitorCount = [monitorCount] {

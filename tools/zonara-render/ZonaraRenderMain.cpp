@@ -72,8 +72,8 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
 
 // The weather panel from the cached documents; forecast days count from the frame's instant.
 // Returns where the panel was drawn.
-TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout, const TSettings& settings,
-                          double utc) {
+TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout,
+                           const TSettings& settings, double utc) {
     std::unique_ptr<ScopedUtcNowOverride> at;
     if (utc != 0.0)
         at = std::make_unique<ScopedUtcNowOverride>(utc);
@@ -94,8 +94,12 @@ int Render(const cli::TRenderOptions& o) {
     const double utc = o.at ? *o.at : UtcNow();
     const std::string dataDir = GetCommonDataPath();
     TWorldMap map;
+    map.setLayerCache(TMapLayerCache(TMapLayerCache::DefaultFolder()));
+    map.setSingleFrame(true);
     map.loadMapImages(dataDir, o.clouds);
-    LoadPlaceDatabase();
+    // The frame needs the places' names, positions and zones, not the offsets that the
+    // preferences' lists show: the zones' offsets are not worked out for every place.
+    LoadPlaceDatabase(dataDir + "Zonara.db", {});
 
     const TZoneAtInstant zones{utc};
     TPlaceClock clock{[zones](const std::string& z) { return zones.localTime(z); },
@@ -113,14 +117,15 @@ int Render(const cli::TRenderOptions& o) {
     // Left-out optional layers (clouds, icons) do not stop the frame; say what was left out.
     for (const std::string& notice : map.takeNotices())
         std::fprintf(stderr, "zonara-render: %s\n", notice.c_str());
+    // One frame only: the map's layers are not needed for the panels over it.
+    map.freeMapImages();
     if (!o.preview) {
         // What the saver draws over the map at that minute, with the computer's clock then.
         TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);
-        over.composeOverMap(frame, settings, ComputerTimeAt(utc), layout.placementArea(),
-                            [&](TBitmap32& window) {
-                                return DrawWeatherFromCache(window, layout, settings,
-                                                            o.at.has_value() ? utc : 0.0);
-                            });
+        over.composeOverMap(
+            frame, settings, ComputerTimeAt(utc), layout.placementArea(), [&](TBitmap32& window) {
+                return DrawWeatherFromCache(window, layout, settings, o.at.has_value() ? utc : 0.0);
+            });
     }
 
     const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)
