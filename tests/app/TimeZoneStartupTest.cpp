@@ -64,7 +64,7 @@ TEST_F(TimeZoneStartupTest, WithoutAFileOrAHostNothingIsSaidAndNothingWaits) {
 // The database file is built by the project's tool from a one-zone tree, and the test runs in
 // a child process so that the provider it installs does not reach the other tests.
 TEST_F(TimeZoneStartupTest, ADatabaseFileOnDiskAnswersFromStartUpOn) {
-    const std::filesystem::path tree = m_dir.path() / "zoneinfo";
+    const std::filesystem::path tree = m_folders.root() / "zoneinfo";
     std::filesystem::create_directories(tree / "Zonara");
     std::filesystem::copy_file("/usr/share/zoneinfo/Asia/Kathmandu", tree / "Zonara" / "Marker");
     const std::string folder = GetCommonDataPath();
