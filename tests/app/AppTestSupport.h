@@ -1,10 +1,9 @@
 #pragma once
-// Shared pieces of the saver tests: a wall clock the test moves, and a Qt application for
-// the tests that need one.
+// Shared pieces of the saver tests: a wall clock the test moves.
+
+#include "support/OffscreenApplication.h"
 
 #include <QApplication>
-#include <memory>
-#include <string>
 
 namespace zonara::test {
 
@@ -21,21 +20,6 @@ struct TFakeClock {
             return now;
         };
     }
-};
-
-// A QApplication for one test (the offscreen platform unless the environment names one).
-class ScopedTestApplication {
-public:
-    ScopedTestApplication() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-
-private:
-    int m_argc = 1;
-    char m_name[16] = "test_app";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
 };
 
 } // namespace zonara::test

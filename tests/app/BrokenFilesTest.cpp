@@ -48,7 +48,7 @@ TEST(SaverMessages, OnlyARunSomeoneSitsAtShowsBoxesAndFullScreenOnesCloseThemsel
 class BrokenDataTest : public SaverTest {
 protected:
     std::filesystem::path dataFile(const std::string& name) const {
-        return m_dir.path() / "data" / "Zonara" / name;
+        return m_folders.root() / "data" / "Zonara" / name;
     }
     // A folder where the file should be: the shipped file is then not linked in.
     void folderInPlaceOf(const std::string& name) {

@@ -44,7 +44,7 @@ protected:
         return log;
     }
 
-    test::ScopedTestApplication app;
+    const test::OffscreenApplication<QApplication> app;
     test::TFakeClock clock;
     TKWTimer timer;
     std::vector<std::string> log;

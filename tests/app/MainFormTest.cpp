@@ -451,7 +451,7 @@ TEST_F(SaverTest, SettingsAreSharedOnlyWithAnInstalledDesktopEditionThatAsksForI
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const auto machine = m_dir.path() / "etc" / "Zonara";
+        const auto machine = m_folders.root() / "etc" / "Zonara";
         std::filesystem::create_directories(machine);
         std::ofstream(machine / "machine.reg")
             << "Windows Registry Editor Version 5.00\n\n[Software\\Kestrelworks\\Zonara]\n"

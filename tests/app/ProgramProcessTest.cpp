@@ -2,10 +2,11 @@
 // offscreen platform or a private X server.
 #include "SaverTestSupport.h"
 #include "platform/SingleInstance.h"
-#include "settings/ZRSettings.h"
 #include "render/CloudImageDownload.h"
 #include "services/ServiceSettings.h"
+#include "settings/ZRSettings.h"
 #include "support/HttpTestServer.h"
+#include "support/PrivateFolders.h"
 #include "weather/WeatherServices.h"
 
 #include <QImage>
@@ -106,19 +107,16 @@ class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* sub : {"config", "data", "run", "cwd"})
-            std::filesystem::create_directories(m_dir.path() / sub);
-        std::filesystem::permissions(m_dir.path() / "run", std::filesystem::perms::owner_all);
-        m_env.set("XDG_CONFIG_HOME", (m_dir.path() / "config").string())
-            .set("XDG_CONFIG_DIRS", (m_dir.path() / "etc").string())
-            .set("XDG_DATA_HOME", (m_dir.path() / "data").string())
-            .set("XDG_RUNTIME_DIR", (m_dir.path() / "run").string())
+            std::filesystem::create_directories(m_folders.root() / sub);
+        std::filesystem::permissions(m_folders.root() / "run", std::filesystem::perms::owner_all);
+        m_env.set("XDG_RUNTIME_DIR", (m_folders.root() / "run").string())
             .set("XSCREENSAVER_WINDOW", std::nullopt);
         test::WriteQuietSettingsTree();
         childEnv = {{"QT_QPA_PLATFORM", "offscreen"}};
     }
-    std::filesystem::path out(const std::string& name) const { return m_dir.path() / name; }
+    std::filesystem::path out(const std::string& name) const { return m_folders.root() / name; }
 
-    test::ScratchDir m_dir;
+    test::PrivateFolders m_folders;
     test::ScopedEnv m_env;
     std::map<std::string, std::string> childEnv;
 };
@@ -162,7 +160,7 @@ TEST_F(ProgramTest, PreviewWithoutAWindowEndsAtOnce) {
 // Where nobody can answer (a display without input, snapshot mode), a damaged or replaced
 // data file ends the program with its message on stderr instead of a box nobody clicks.
 TEST_F(ProgramTest, ADamagedDataFileEndsTheProgramWithItsMessageWhereNobodyCanAnswer) {
-    const std::filesystem::path data = m_dir.path() / "data" / "Zonara";
+    const std::filesystem::path data = m_folders.root() / "data" / "Zonara";
     struct Row {
         const char* name;
         const char* file;
@@ -450,7 +448,7 @@ protected:
     }
 
     std::filesystem::path lockFile() const {
-        return m_dir.path() / "run" / "Zonara ScreenSaver.lock";
+        return m_folders.root() / "run" / "Zonara ScreenSaver.lock";
     }
 };
 
@@ -514,7 +512,7 @@ protected:
         XScreenSaverHostTest::SetUp();
         if (HasFatalFailure() || IsSkipped())
             return;
-        const auto home = m_dir.path() / "home";
+        const auto home = m_folders.root() / "home";
         std::filesystem::create_directories(home);
         std::ofstream(home / ".xscreensaver")
             << "timeout: 0:30:00\nlock: False\nfade: False\nunfade: False\nsplash: False\n"
@@ -522,8 +520,9 @@ protected:
             << kProgram << " --root \\n\\\n\n";
         // XScreenSaver refuses to run as root: the files go to "nobody".
         if (::getuid() == 0) {
-            ASSERT_EQ(::chown(m_dir.path().c_str(), 65534, 65534), 0);
-            for (const auto& entry : std::filesystem::recursive_directory_iterator(m_dir.path()))
+            ASSERT_EQ(::chown(m_folders.root().c_str(), 65534, 65534), 0);
+            for (const auto& entry :
+                 std::filesystem::recursive_directory_iterator(m_folders.root()))
                 ASSERT_EQ(::lchown(entry.path().c_str(), 65534, 65534), 0);
         }
         m_daemonEnv = childEnv;
@@ -655,7 +654,7 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
         settings.FPaintClouds = true;
         settings.SaveRegistrySettingsAll();
     }
-    const std::filesystem::path folder = m_dir.path() / "data" / "Zonara";
+    const std::filesystem::path folder = m_folders.root() / "data" / "Zonara";
     std::filesystem::create_directories(folder);
     for (const auto& [name, fixture] : {std::pair{"WeatherCacheTIO.cc", "tio_current.json"},
                                         std::pair{"WeatherCacheTIO.fc", "tio_daily.json"},
@@ -707,7 +706,7 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
 // Over someone else's window nobody can answer a box: an earth map that cannot be used is
 // printed and the program ends, also where it would otherwise follow XScreenSaver's window.
 TEST_F(XServerTest, AnUnusableEarthMapEndsThePreviewWithItsMessage) {
-    const std::filesystem::path map = m_dir.path() / "data" / "Zonara" / "EarthMapD.jpg";
+    const std::filesystem::path map = m_folders.root() / "data" / "Zonara" / "EarthMapD.jpg";
     std::filesystem::create_directories(map);
     for (const bool xscreensaver : {false, true}) {
         SCOPED_TRACE(xscreensaver ? "XScreenSaver" : "/p");

@@ -8,6 +8,7 @@
 #include "platform/Registry.h"
 #include "render/CloudImageDownload.h"
 #include "services/ServiceSettings.h"
+#include "support/PrivateFolders.h"
 #include "support/ScopedEnv.h"
 #include "weather/WeatherServices.h"
 
@@ -66,16 +67,13 @@ inline std::string OffscreenPlatform(const std::filesystem::path& folder,
 class SaverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_env.set("XDG_CONFIG_HOME", (m_dir.path() / "config").string())
-            .set("XDG_CONFIG_DIRS", (m_dir.path() / "etc").string())
-            .set("XDG_DATA_HOME", (m_dir.path() / "data").string())
-            .set("XDG_RUNTIME_DIR", (m_dir.path() / "run").string())
+        m_env.set("XDG_RUNTIME_DIR", (m_folders.root() / "run").string())
             .set("XSCREENSAVER_WINDOW", std::nullopt);
-        std::filesystem::create_directories(m_dir.path() / "run");
-        std::filesystem::permissions(m_dir.path() / "run", std::filesystem::perms::owner_all);
-        std::filesystem::create_directories(m_dir.path() / "cwd");
+        std::filesystem::create_directories(m_folders.root() / "run");
+        std::filesystem::permissions(m_folders.root() / "run", std::filesystem::perms::owner_all);
+        std::filesystem::create_directories(m_folders.root() / "cwd");
         m_oldCwd = std::filesystem::current_path();
-        std::filesystem::current_path(m_dir.path() / "cwd");
+        std::filesystem::current_path(m_folders.root() / "cwd");
         WriteQuietSettingsTree();
         useScreens({{0, 0, 320, 200}});
     }
@@ -89,7 +87,7 @@ protected:
         ASSERT_TRUE(key->writeString(std::string(kTomorrowIoUrlSetting), serverUrl));
         ASSERT_TRUE(key->writeString(std::string(kCloudImageUrlSetting), serverUrl));
         ASSERT_TRUE(key->flush());
-        const auto folder = m_dir.path() / "data" / "Zonara";
+        const auto folder = m_folders.root() / "data" / "Zonara";
         std::filesystem::create_directories(folder);
         for (const auto& [name, fixture] :
              {std::pair{"WeatherCacheTIO.cc", "tio_current.json"},
@@ -104,7 +102,7 @@ protected:
     }
 
     void useScreens(const std::vector<TScreenSpec>& screens) {
-        m_env.set("QT_QPA_PLATFORM", OffscreenPlatform(m_dir.path(), screens));
+        m_env.set("QT_QPA_PLATFORM", OffscreenPlatform(m_folders.root(), screens));
     }
 
     // Runs the entry with the arguments; scenario runs inside the event loop once the window
@@ -174,7 +172,7 @@ protected:
         QCoreApplication::sendEvent(&form, &press);
     }
 
-    ScratchDir m_dir;
+    PrivateFolders m_folders;
     ScopedEnv m_env;
     std::filesystem::path m_oldCwd;
     TFakeClock clock;

@@ -1,9 +1,9 @@
 // The start-up call that makes a newer time-zone database on disk the library's provider,
 // and that never lets a possible download hold up the first frame.
 #include "SaverTestSupport.h"
-#include "platform/NobodyChild.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
+#include "support/Unprivileged.h"
 
 #include <arpa/inet.h>
 #include <chrono>
@@ -64,7 +64,7 @@ TEST_F(TimeZoneStartupTest, WithoutAFileOrAHostNothingIsSaidAndNothingWaits) {
 // The database file is built by the project's tool from a one-zone tree, and the test runs in
 // a child process so that the provider it installs does not reach the other tests.
 TEST_F(TimeZoneStartupTest, ADatabaseFileOnDiskAnswersFromStartUpOn) {
-    const std::filesystem::path tree = m_dir.path() / "zoneinfo";
+    const std::filesystem::path tree = m_folders.root() / "zoneinfo";
     std::filesystem::create_directories(tree / "Zonara");
     std::filesystem::copy_file("/usr/share/zoneinfo/Asia/Kathmandu", tree / "Zonara" / "Marker");
     const std::string folder = GetCommonDataPath();
@@ -73,7 +73,7 @@ TEST_F(TimeZoneStartupTest, ADatabaseFileOnDiskAnswersFromStartUpOn) {
                                 "TZDB2099Z.nzd' '" + tree.string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
-    const test::TChildResult child = test::RunAsNobody(
+    const test::ChildResult child = test::runInChild(
         [&] {
             const double before = NetTimeZoneOffsetFromUTC("Zonara/Marker");
             const TTimeZoneStartup startup(folder);
@@ -83,7 +83,7 @@ TEST_F(TimeZoneStartupTest, ADatabaseFileOnDiskAnswersFromStartUpOn) {
                           int(startup.runsInBackground()));
             return std::string(text);
         },
-        false);
+        test::ChildRights::Keep);
     ASSERT_TRUE(child.ran);
     EXPECT_EQ(child.text, "0.00 5.75 0") << "built-in before, the file's zone after, no worker";
 }

@@ -2,7 +2,7 @@
 // sentence, and nothing blocks or reads without bound.
 #include "platform/FileRead.h"
 
-#include "platform/NobodyChild.h"
+#include "support/Unprivileged.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -85,8 +85,8 @@ TEST_F(FileReadTest, AWholeFileWithinTheLimitIsRead) {
 TEST_F(FileReadTest, AFileThatMayNotBeReadSaysPermissionDenied) {
     const std::string path = write("locked.bin", "secret");
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
-    test::OpenFoldersForNobody(path);
-    const test::TChildResult child = test::RunAsNobody(
+    test::openFoldersForUnprivileged(path);
+    const test::ChildResult child = test::runInChild(
         [&] { return ReadWholeFile(path, 100).problem + "|" + FileOpenProblem(path); });
     ASSERT_TRUE(child.ran);
     EXPECT_EQ(child.text, "it may not be read (permission denied)|"

@@ -3,11 +3,11 @@
 // said once, and the rest of the map is drawn. Declared sizes are refused before anything
 // is allocated.
 #include "RenderTestSupport.h"
-#include "platform/NobodyChild.h"
 #include "render/ImageArchive.h"
 #include "render/JpegFile.h"
 #include "render/PngImage.h"
 #include "render/WorldMap.h"
+#include "support/Unprivileged.h"
 
 #include <QImage>
 #include <QImageWriter>
@@ -434,8 +434,8 @@ TEST_F(BrokenFilesTest, FilesThatMayNotBeReadAreNamedAndTheCloudsLeftOut) {
     ASSERT_EQ(::chmod((m_dataDir + "Clouds.jpg").c_str(), 0), 0);
     for (const char* archive : {"Images.Moon", "Images.Weather.Colour2"})
         ::chmod((m_dataDir + archive).c_str(), 0644);
-    test::OpenFoldersForNobody(m_dataDir + "Clouds.jpg");
-    test::TChildResult child = test::RunAsNobody([&] {
+    test::openFoldersForUnprivileged(m_dataDir + "Clouds.jpg");
+    test::ChildResult child = test::runInChild([&] {
         TWorldMap map;
         map.loadMapImages(m_dataDir);
         draw(map);
@@ -452,7 +452,7 @@ TEST_F(BrokenFilesTest, FilesThatMayNotBeReadAreNamedAndTheCloudsLeftOut) {
     ASSERT_EQ(::chmod((m_dataDir + "Clouds.jpg").c_str(), 0644), 0);
     ASSERT_EQ(::chmod((m_dataDir + "EarthMapD.jpg").c_str(), 0), 0);
     ASSERT_EQ(::chmod((m_dataDir + "Images.Moon").c_str(), 0), 0);
-    child = test::RunAsNobody([&] {
+    child = test::runInChild([&] {
         std::string said;
         try {
             TWorldMap map;

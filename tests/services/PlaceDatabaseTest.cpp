@@ -1,8 +1,8 @@
 #include "services/PlaceDatabase.h"
 
 #include "platform/Dialogs.h"
-#include "platform/NobodyChild.h"
 #include "services/PlaceDatabaseTestUtil.h"
+#include "support/Unprivileged.h"
 
 #include <filesystem>
 #include <fstream>
@@ -353,7 +353,7 @@ TEST_F(PlaceDatabaseLoad, AFileThatCannotBeReadIsNamedWithTheCauseAndEnds) {
     std::ofstream(path, std::ios::binary) << "ZONARADB";
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
     ::chmod(dir.c_str(), 0755);
-    const test::TChildResult child = test::RunAsNobody([&] {
+    const test::ChildResult child = test::runInChild([&] {
         std::string text;
         for (const platform::MessageRequest& m : load(path))
             text += m.text;

@@ -115,6 +115,13 @@ public:
             heads.push_back(request.head);
         return heads;
     }
+    // Their targets (path and query).
+    std::vector<std::string> requestTargets() const {
+        std::vector<std::string> targets;
+        for (const HttpTestRequest& request : requests())
+            targets.push_back(request.target());
+        return targets;
+    }
 
 private:
     void serve() {

@@ -4,20 +4,16 @@
 #include <sstream>
 
 namespace zonara::test {
-namespace {
 
-void writeFile(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << text;
-}
-
-} // namespace
-
-PrivateFolders::PrivateFolders() {
+PrivateFolders::PrivateFolders(Options options) {
     m_env.set("XDG_CONFIG_HOME", (root() / "config").string())
         .set("XDG_CONFIG_DIRS", (root() / "etc").string())
         .set("XDG_DATA_HOME", (root() / "data").string())
         .set("XDG_CACHE_HOME", (root() / "cache").string());
+    if (options.home)
+        m_env.set("HOME", root().string());
+    if (options.loopbackWithoutProxy)
+        m_env.set("no_proxy", "127.0.0.1,localhost").set("NO_PROXY", "127.0.0.1,localhost");
 }
 
 std::filesystem::path PrivateFolders::userHive() const {
@@ -33,11 +29,11 @@ std::filesystem::path PrivateFolders::userDataFolder() const {
 }
 
 void PrivateFolders::writeUserHive(const std::string& text) const {
-    writeFile(userHive(), text);
+    writeWholeFile(userHive(), text);
 }
 
 void PrivateFolders::writeMachineHive(const std::string& text) const {
-    writeFile(machineHive(), text);
+    writeWholeFile(machineHive(), text);
 }
 
 std::string readWholeFile(const std::filesystem::path& file) {
@@ -45,6 +41,13 @@ std::string readWholeFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+void writeWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 } // namespace zonara::test

@@ -1,7 +1,8 @@
 // EncryptString/DecryptString through the C interface: trimming, the argument itself as the
 // answer when there is nothing to do or it fails, and the error report of EncryptString.
 
-#include "zrnet/CryptoTestSupport.h"
+#include "support/LibraryMessages.h"
+#include "support/PrivateFolders.h"
 #include "zrnet/Utf16.h"
 #include "zrnet/ZRNet.h"
 
@@ -12,8 +13,8 @@
 namespace zonara::net {
 namespace {
 
-using testing::IsolatedRegistryTest;
-using testing::MessageRecorder;
+using test::LibraryMessages;
+using test::setNetSetting;
 
 struct TaskMemFree {
     void operator()(char16_t* text) const { CoTaskMemFree(text); }
@@ -35,7 +36,11 @@ std::u16string decrypt(const char16_t* text) {
 
 constexpr const char16_t* kSecretCipher = u"IZYePNrDkFgHJi+VzDHTSQ==";
 
-class CryptoExportsTest : public IsolatedRegistryTest {};
+// No user or machine settings leak in.
+class CryptoExportsTest : public test::PrivateFoldersTest {
+protected:
+    CryptoExportsTest() : PrivateFoldersTest({.home = true}) {}
+};
 
 TEST_F(CryptoExportsTest, EncryptsTheTrimmedTextAndDecryptsItBack) {
     struct Row {
@@ -68,7 +73,7 @@ TEST_F(CryptoExportsTest, UnpairedSurrogateIsStoredAsReplacementCharacter) {
 }
 
 TEST_F(CryptoExportsTest, AnswersTheArgumentItselfWhenThereIsNothingToDo) {
-    MessageRecorder recorder;
+    LibraryMessages recorder;
     const char16_t* const blanks[] = {u"", u"   ", u"\t\r\n", u"\u3000"};
     for (const char16_t* text : blanks) {
         EXPECT_EQ(encrypt(text), text);
@@ -80,7 +85,7 @@ TEST_F(CryptoExportsTest, AnswersTheArgumentItselfWhenThereIsNothingToDo) {
 }
 
 TEST_F(CryptoExportsTest, DecryptStringReturnsTextsThatAreNotOursUnchangedAndSilently) {
-    MessageRecorder recorder;
+    LibraryMessages recorder;
     const char16_t* const texts[] = {
         u"hello",                          // a setting stored before encryption
         u"  hello  ",                      // answered untrimmed
@@ -95,14 +100,14 @@ TEST_F(CryptoExportsTest, DecryptStringReturnsTextsThatAreNotOursUnchangedAndSil
 
 TEST_F(CryptoExportsTest, EncryptFailureIsReportedAndAnswersTheArgument) {
     setNetSetting("InitVector", "too short");
-    MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(encrypt(u"  secret  "), u"  secret  ");
     ASSERT_EQ(recorder.messages().size(), 1u);
-    const auto& message = recorder.messages().front();
+    const auto message = recorder.messages().front();
     EXPECT_EQ(message.icon, ZRNET_ICON_ERROR);
-    EXPECT_EQ(message.caption, u"ZRNet");
-    EXPECT_TRUE(message.text.starts_with(u"EncryptString Error: ")) << fromUtf16(message.text);
-    EXPECT_GT(message.text.size(), std::u16string_view(u"EncryptString Error: ").size());
+    EXPECT_EQ(message.caption, "ZRNet");
+    EXPECT_TRUE(message.text.starts_with("EncryptString Error: ")) << message.text;
+    EXPECT_GT(message.text.size(), std::string_view("EncryptString Error: ").size());
 
     // Decryption fails silently under the same misconfiguration.
     EXPECT_EQ(decrypt(kSecretCipher), kSecretCipher);

@@ -2,7 +2,8 @@
 // openssl command line from the derived key), round trips, and the rejection of texts that
 // are not ours.
 
-#include "zrnet/CryptoTestSupport.h"
+#include "support/LibraryMessages.h"
+#include "support/PrivateFolders.h"
 #include "zrnet/RijndaelSimple.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,13 @@
 namespace zonara::net {
 namespace {
 
-using testing::IsolatedRegistryTest;
+using test::setNetSetting;
 
-class RijndaelSimpleTest : public IsolatedRegistryTest {};
+// No user or machine settings leak in.
+class RijndaelSimpleTest : public test::PrivateFoldersTest {
+protected:
+    RijndaelSimpleTest() : PrivateFoldersTest({.home = true}) {}
+};
 
 struct KnownAnswer {
     const char* name;
@@ -77,8 +82,7 @@ TEST_F(RijndaelSimpleTest, MisconfiguredParametersFailInsteadOfCrashing) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        IsolatedRegistryTest::TearDown();
-        IsolatedRegistryTest::SetUp();
+        freshTree();
         setNetSetting(row.setting, row.value);
         EXPECT_THROW(RijndaelSimple::Encrypt("secret"), CryptoError);
         EXPECT_THROW(RijndaelSimple::Decrypt("IZYePNrDkFgHJi+VzDHTSQ=="), CryptoError);

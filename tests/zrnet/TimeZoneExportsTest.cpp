@@ -1,6 +1,7 @@
 // The time-zone exports as a caller of libZRNet.so sees them: UTF-16 in, CoTaskMemAlloc
 // text out, failure values and the "ZRNet" error boxes.
 
+#include "support/LibraryMessages.h"
 #include "zrnet/TimeZoneTestSupport.h"
 #include "zrnet/Utf16.h"
 #include "zrnet/ZRNet.h"
@@ -76,7 +77,7 @@ TEST(TimeZoneExports, TimeZoneInfoOfAYear) {
 }
 
 TEST(TimeZoneExports, UnknownZonesGiveTheFailureValueAndOneErrorBox) {
-    testing::MessageRecorder recorder;
+    test::LibraryMessages recorder;
     EXPECT_EQ(IsDaylightSavingTime(u"Mars/Olympus_Mons"), 0);
     EXPECT_TRUE(recorder.messages().empty()) << "IsDaylightSavingTime fails silently";
 
@@ -103,7 +104,7 @@ TEST(TimeZoneExports, UnknownZonesGiveTheFailureValueAndOneErrorBox) {
 
 TEST(TimeZoneExports, InfoForAYearWhoseLastPeriodNeverEndsIsAFailure) {
     // Sao Paulo gave up daylight-saving time in 2019: the year's last period has no end.
-    testing::MessageRecorder recorder;
+    test::LibraryMessages recorder;
     EXPECT_EQ(take(GetTimeZoneInfo(u"America/Sao_Paulo", 2019)), "");
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_NE(recorder.messages()[0].text.find("has no end"), std::string::npos);

@@ -1,5 +1,7 @@
 // Database update, clock adjustment and GeoNames against HTTP servers on 127.0.0.1.
 
+#include "support/HttpTestServer.h"
+#include "support/LibraryMessages.h"
 #include "zrnet/TimeZoneTestSupport.h"
 #include "zrnet/ZRNet.h"
 #include "zrnet/tz/CivilTime.h"
@@ -19,8 +21,10 @@ namespace zonara::net::tz {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::TestHttpServer;
-using Reply = TestHttpServer::Reply;
+using test::HttpTestReply;
+using test::HttpTestServer;
+using test::LibraryMessages;
+using test::setNetSetting;
 
 // A database with every built-in zone plus "Zonara/Marker" at +3:30 (so that a test can tell
 // which database is in use without upsetting others that share the process).
@@ -51,34 +55,31 @@ protected:
         IsolatedTimeZoneTest::SetUp();
         setNetSetting("TZDB Host", server.baseUrl());
         setNetSetting("Time Zone Timeout", "0.5");
-        fs::create_directories(databaseFolder());
+        fs::create_directories(userDataFolder());
     }
     void writeFile(const std::string& name, const std::string& bytes) {
-        std::ofstream(databaseFolder() + "/" + name, std::ios::binary) << bytes;
+        std::ofstream(userDataFolder() / name, std::ios::binary) << bytes;
     }
     std::vector<std::string> databaseFiles() const {
         std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(databaseFolder()))
+        for (const auto& e : fs::directory_iterator(userDataFolder()))
             names.push_back(e.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
-    void publish(const std::string& fileName, const std::string& bytes,
-                 Reply::Mode mode = Reply::Mode::Complete) {
+    void publish(const std::string& fileName, const std::string& bytes) {
         server.route("/tzdb/latest.txt", {200, server.baseUrl() + "/files/" + fileName + "\n"});
-        Reply file{200, bytes};
-        file.mode = mode;
-        server.route("/files/" + fileName, file);
+        server.route("/files/" + fileName, {200, bytes});
     }
 
-    TestHttpServer server;
+    HttpTestServer server;
 };
 
 TEST_F(TimeZoneNetwork, StartUpWithAFilePresentMakesNoRequestAndLoadsIt) {
     writeFile("TZDB2099A.nzd", markerDatabase("2099a"));
-    testing::MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(setupTzdbProvider(false), TzdbSetupStatus::NoNewFile);
-    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(recorder.messages().empty()) << recorder.summary();
     EXPECT_EQ(TimeZoneServices::instance().provider()->dataVersion(), "2099a");
     EXPECT_DOUBLE_EQ(markerOffsetHours(), 3.5);
@@ -86,9 +87,9 @@ TEST_F(TimeZoneNetwork, StartUpWithAFilePresentMakesNoRequestAndLoadsIt) {
 
 TEST_F(TimeZoneNetwork, StartUpWithoutAFileDownloadsTheNewestQuietly) {
     publish("tzdb2099b.nzd", markerDatabase("2099b"));
-    testing::MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(setupTzdbProvider(false), TzdbSetupStatus::Downloaded);
-    EXPECT_EQ(server.requestedTargets(),
+    EXPECT_EQ(server.requestTargets(),
               (std::vector<std::string>{"/tzdb/latest.txt", "/files/tzdb2099b.nzd"}));
     EXPECT_TRUE(recorder.messages().empty()) << recorder.summary();
     EXPECT_EQ(databaseFiles(), std::vector<std::string>{"TZDB2099B.nzd"});
@@ -98,7 +99,7 @@ TEST_F(TimeZoneNetwork, StartUpWithoutAFileDownloadsTheNewestQuietly) {
 TEST_F(TimeZoneNetwork, CheckReplacesTheOldFileAndReportsSuccess) {
     writeFile("TZDB2099A.nzd", markerDatabase("2099a"));
     publish("tzdb2099c.nzd", markerDatabase("2099c", 7200));
-    testing::MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(setupTzdbProvider(true), TzdbSetupStatus::Downloaded);
     EXPECT_EQ(databaseFiles(), std::vector<std::string>{"TZDB2099C.nzd"});
     EXPECT_DOUBLE_EQ(markerOffsetHours(), 2.0);
@@ -111,9 +112,9 @@ TEST_F(TimeZoneNetwork, CheckReplacesTheOldFileAndReportsSuccess) {
 TEST_F(TimeZoneNetwork, CheckWithTheNewestFilePresentAnswersTwoAndDeletesNothing) {
     writeFile("TZDB2099A.nzd", markerDatabase("2099a"));
     publish("tzdb2099a.nzd", markerDatabase("2099a"));
-    testing::MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(setupTzdbProvider(true), TzdbSetupStatus::AlreadyNewest);
-    EXPECT_EQ(server.requestedTargets(), std::vector<std::string>{"/tzdb/latest.txt"});
+    EXPECT_EQ(server.requestTargets(), std::vector<std::string>{"/tzdb/latest.txt"});
     EXPECT_EQ(databaseFiles(), std::vector<std::string>{"TZDB2099A.nzd"});
     ASSERT_EQ(recorder.messages().size(), 1u);
     EXPECT_EQ(recorder.messages()[0].icon, ZRNET_ICON_INFORMATION);
@@ -128,68 +129,64 @@ TEST_F(TimeZoneNetwork, FailedUpdatesKeepTheOldDatabase) {
     corrupt[corrupt.size() / 2] ^= 0x55;
     struct Case {
         const char* name;
-        std::function<void(TestHttpServer&)> arrange;
+        std::function<void(HttpTestServer&)> arrange;
         const char* expectedMessage;
     } cases[] = {
-        {"pointer missing (404)", [](TestHttpServer&) {},
+        {"pointer missing (404)", [](HttpTestServer&) {},
          "Error in SetupTZDBProvider: the server answered HTTP 404"},
         {"empty pointer",
-         [](TestHttpServer& s) {
+         [](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, " \r\n"});
          },
          "Failed to retrieve the download link for the latest timezone database file."},
         {"file missing (404)",
-         [](TestHttpServer& s) {
+         [](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, s.baseUrl() + "/files/tzdb2099d.nzd"});
          },
          "Error in SetupTZDBProvider: the server answered HTTP 404"},
         {"empty file",
-         [&](TestHttpServer& s) {
+         [&](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, s.baseUrl() + "/files/tzdb2099d.nzd"});
              s.route("/files/tzdb2099d.nzd", {200, ""});
          },
          "Failed to retrieve the latest timezone database file."},
         {"download breaks halfway",
-         [&](TestHttpServer& s) {
+         [&](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, s.baseUrl() + "/files/tzdb2099d.nzd"});
-             Reply half{200, good};
-             half.mode = Reply::Mode::Truncated;
-             s.route("/files/tzdb2099d.nzd", half);
+             // Announces the whole file, sends the first half, closes.
+             s.route("/files/tzdb2099d.nzd",
+                     {.body = good.substr(0, good.size() / 2), .cutShort = true});
          },
          "Error in SetupTZDBProvider: "},
         {"damaged file",
-         [&](TestHttpServer& s) {
+         [&](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, s.baseUrl() + "/files/tzdb2099d.nzd"});
              s.route("/files/tzdb2099d.nzd", {200, corrupt});
          },
          "Error in SetupTZDBProvider: the downloaded database is unusable"},
         {"link names a path outside the folder",
-         [&](TestHttpServer& s) {
+         [&](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, s.baseUrl() + "/files/"});
          },
          "Error in SetupTZDBProvider: the download link names no usable file"},
         {"link is not http",
-         [&](TestHttpServer& s) {
+         [&](HttpTestServer& s) {
              s.route("/tzdb/latest.txt", {200, "file:///etc/passwd"});
          },
          "Error in SetupTZDBProvider: "},
         {"server never answers",
-         [&](TestHttpServer& s) {
-             Reply silent;
-             silent.mode = Reply::Mode::Silent;
-             s.route("/tzdb/latest.txt", silent);
-         },
+         [&](HttpTestServer& s) { s.route("/tzdb/latest.txt", {.hang = true}); },
          "Error in SetupTZDBProvider: Timeout"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestHttpServer local;
+        HttpTestServer local;
         setNetSetting("TZDB Host", local.baseUrl());
         c.arrange(local);
         writeFile("TZDB2099A.nzd", markerDatabase("2099a"));
         TimeZoneServices::instance().resetForTestOnly();
         ASSERT_EQ(setupTzdbProvider(false), TzdbSetupStatus::NoNewFile); // loads 2099a
-        testing::MessageRecorder recorder;
+        LibraryMessages recorder;
         const auto started = std::chrono::steady_clock::now();
         EXPECT_EQ(setupTzdbProvider(true), TzdbSetupStatus::NoNewFile);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
@@ -204,7 +201,7 @@ TEST_F(TimeZoneNetwork, FailedUpdatesKeepTheOldDatabase) {
 
 TEST_F(TimeZoneNetwork, WithoutAHostOnlyAnExplicitCheckComplains) {
     setNetSetting("TZDB Host", "");
-    testing::MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(setupTzdbProvider(false), TzdbSetupStatus::NoNewFile);
     EXPECT_TRUE(recorder.messages().empty()) << recorder.summary();
     EXPECT_EQ(TimeZoneServices::instance().provider(), ZoneProvider::builtIn());
@@ -215,7 +212,7 @@ TEST_F(TimeZoneNetwork, WithoutAHostOnlyAnExplicitCheckComplains) {
 
 TEST_F(TimeZoneNetwork, ADamagedFileOnDiskLeavesTheBuiltInDatabase) {
     writeFile("TZDB2099A.nzd", "ZRTZDB1\nnot really");
-    testing::MessageRecorder recorder;
+    LibraryMessages recorder;
     EXPECT_EQ(setupTzdbProvider(false), TzdbSetupStatus::NoNewFile);
     EXPECT_EQ(TimeZoneServices::instance().provider(), ZoneProvider::builtIn());
     ASSERT_EQ(recorder.messages().size(), 1u);
@@ -225,7 +222,7 @@ TEST_F(TimeZoneNetwork, ADamagedFileOnDiskLeavesTheBuiltInDatabase) {
 TEST_F(TimeZoneNetwork, ExportLoadsTheFileIntoTheLibrary) {
     writeFile("TZDB2099A.nzd", markerDatabase("2099a"));
     EXPECT_EQ(SetupTZDBProvider(0), 0);
-    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_TRUE(server.requests().empty());
     EXPECT_DOUBLE_EQ(GetTimeZoneOffsetFromUTC(u"Zonara/Marker"), 3.5);
     // The Unix-time conversion keeps to the built-in database.
     char16_t* text = UnixUtcToTimezone(0, u"Zonara/Marker", 1);
@@ -248,14 +245,14 @@ std::string httpDate(int64_t unixSeconds) {
 TEST_F(TimeZoneNetwork, ClockAdjustmentIsMeasuredOnceUnlessForced) {
     setNetSetting("Clock Reference Host", server.baseUrl());
     const int64_t now = utcNowMillis() / 1000;
-    server.route("/", {200, "ok", {{"DATE", httpDate(now + 2 * 3600)}}});
+    server.route("/", {.body = "ok", .extraHeaders = "DATE: " + httpDate(now + 2 * 3600) + "\r\n"});
     auto& services = TimeZoneServices::instance();
     EXPECT_NEAR(services.utcAdjustHours(false), 2.0, 0.01);
-    server.route("/", {200, "ok", {{"Date", httpDate(now + 3600)}}});
+    server.route("/", {.body = "ok", .extraHeaders = "Date: " + httpDate(now + 3600) + "\r\n"});
     EXPECT_NEAR(services.utcAdjustHours(false), 2.0, 0.01); // cached
-    EXPECT_EQ(server.requestCount(), 1);
+    EXPECT_EQ(server.requests().size(), 1u);
     EXPECT_NEAR(services.utcAdjustHours(true), 1.0, 0.01);
-    EXPECT_EQ(server.requestCount(), 2);
+    EXPECT_EQ(server.requests().size(), 2u);
 
     const struct {
         const char* name;
@@ -267,17 +264,15 @@ TEST_F(TimeZoneNetwork, ClockAdjustmentIsMeasuredOnceUnlessForced) {
         {"wrong day name", "Mon, 02 Jan 2024 00:00:00 GMT"},
     };
     for (const auto& c : zeroCases) {
-        server.route("/", {200, "ok", {{"Date", c.date}}});
+        server.route("/", {.body = "ok", .extraHeaders = "Date: " + c.date + "\r\n"});
         EXPECT_DOUBLE_EQ(services.utcAdjustHours(true), 0.0) << c.name;
     }
-    Reply silent;
-    silent.mode = Reply::Mode::Silent;
-    server.route("/", silent);
+    server.route("/", {.hang = true});
     setNetSetting("Time Zone Timeout", "0.3");
     EXPECT_DOUBLE_EQ(services.utcAdjustHours(true), 0.0);
-    const int before = server.requestCount();
+    const size_t before = server.requests().size();
     EXPECT_DOUBLE_EQ(services.utcAdjustHours(false), 0.0); // the failure is not retried
-    EXPECT_EQ(server.requestCount(), before);
+    EXPECT_EQ(server.requests().size(), before);
 }
 
 TEST_F(TimeZoneNetwork, GeoNamesTimezone) {
@@ -288,16 +283,16 @@ TEST_F(TimeZoneNetwork, GeoNamesTimezone) {
                        R"("timezoneId":"Europe/Vienna","dstOffset":2,"lat":48.2})"});
     auto& services = TimeZoneServices::instance();
     EXPECT_EQ(services.geoNamesTimezone("48.2", "16.37"), "Europe/Vienna");
-    EXPECT_EQ(server.requestedTargets().back(),
+    EXPECT_EQ(server.requestTargets().back(),
               "/timezoneJSON?lat=48.2&lng=16.37&username=zonara%20test");
     // Coordinates cannot add query keys of their own.
     services.geoNamesTimezone("1&username=other", "2");
-    EXPECT_EQ(server.requestedTargets().back(),
+    EXPECT_EQ(server.requestTargets().back(),
               "/timezoneJSON?lat=1%26username%3Dother&lng=2&username=zonara%20test");
 
-    const int before = server.requestCount();
+    const size_t before = server.requests().size();
     EXPECT_EQ(services.geoNamesTimezone("{0}", "1"), ""); // a brace fails before any request
-    EXPECT_EQ(server.requestCount(), before);
+    EXPECT_EQ(server.requests().size(), before);
 
     server.route("/timezoneJSON", {200, R"({"timezoneId":"Mars/Olympus_Mons"})"});
     EXPECT_EQ(services.geoNamesTimezone("1", "2"), "");

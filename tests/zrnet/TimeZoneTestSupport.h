@@ -1,18 +1,12 @@
 #pragma once
-// Shared by the time-zone tests: TZif bytes built in the test, a private registry and data
-// folder, a recorder of the library's message boxes, and a small HTTP server on 127.0.0.1.
+// Shared by the time-zone tests: TZif bytes built in the test, and a sandbox that starts the
+// core's time-zone services afresh.
 
-#include "support/HttpTestServer.h"
+#include "support/PrivateFolders.h"
 
-#include <atomic>
 #include <cstdint>
-#include <functional>
-#include <gtest/gtest.h>
-#include <map>
-#include <mutex>
 #include <string>
-#include <string_view>
-#include <thread>
+#include <utility>
 #include <vector>
 
 namespace zonara::net::tz::testing {
@@ -37,68 +31,13 @@ std::vector<uint8_t> buildTzif(const TzifSpec& spec);
 // Unix seconds of a UTC date-time.
 int64_t utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-// Points HOME, XDG_CONFIG_HOME, XDG_CONFIG_DIRS and XDG_DATA_HOME at a fresh temporary folder
-// and resets the time-zone services of the core for the test's lifetime.
-class IsolatedTimeZoneTest : public ::testing::Test {
+// A test with private folders (HOME included) whose time-zone services of the core start
+// afresh and are reset again afterwards.
+class IsolatedTimeZoneTest : public test::PrivateFoldersTest {
 protected:
+    IsolatedTimeZoneTest() : PrivateFoldersTest({.home = true}) {}
     void SetUp() override;
     void TearDown() override;
-    void setNetSetting(std::string_view name, std::string_view value);
-    // <data home>/Zonara, the folder of the downloaded database.
-    std::string databaseFolder() const;
-    const std::string& root() const { return m_root; }
-
-private:
-    std::string m_root;
-    std::vector<std::pair<std::string, std::string>> m_saved;
-    std::vector<std::string> m_unset;
-};
-
-struct RecordedMessage {
-    int32_t icon;
-    std::string caption;
-    std::string text;
-};
-
-// Records every message box of the core and of libZRNet.so until destroyed.
-class MessageRecorder {
-public:
-    MessageRecorder();
-    ~MessageRecorder();
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
-    std::vector<RecordedMessage> messages() const;
-    std::string summary() const; // "caption: text" lines, for failure output
-};
-
-// A server on 127.0.0.1 with canned replies per path (the query is not matched).
-class TestHttpServer {
-public:
-    struct Reply {
-        Reply() = default;
-        Reply(int status, std::string body,
-              std::vector<std::pair<std::string, std::string>> headers = {})
-            : status(status), body(std::move(body)), headers(std::move(headers)) {}
-        int status = 200;
-        std::string body;
-        std::vector<std::pair<std::string, std::string>> headers;
-        enum class Mode { Complete, Truncated, Silent } mode = Mode::Complete;
-        // Truncated: announces the whole body, sends the first half, closes.
-        // Silent: reads the request and never answers.
-    };
-    TestHttpServer();
-
-    void route(const std::string& path, Reply reply);
-    std::string baseUrl() const; // "http://127.0.0.1:<port>"
-    int requestCount() const { return static_cast<int>(m_server.requests().size()); }
-    std::vector<std::string> requestedTargets() const; // request targets in order
-
-private:
-    test::HttpTestReply answer(const test::HttpTestRequest& request);
-
-    std::mutex m_mutex;
-    std::map<std::string, Reply> m_routes;
-    test::HttpTestServer m_server; // last: its thread stops before the routes go
 };
 
 } // namespace zonara::net::tz::testing

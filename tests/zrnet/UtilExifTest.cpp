@@ -68,9 +68,9 @@ std::string exifPayload(const std::string& tiff) {
 }
 
 int orientationOf(const std::string& bytes) {
-    TempDir dir;
+    ScratchDir dir;
     const fs::path file = dir / "image.jpg";
-    writeFile(file, bytes);
+    writeWholeFile(file, bytes);
     return GetExifOrientation(u16(file.string()).c_str());
 }
 
@@ -123,7 +123,7 @@ TEST(UtilExifOrientation, MissingOrDamagedInputGivesOne) {
     }
     // A count that runs past the block: the entries that are there still count.
     EXPECT_EQ(orientationOf(jpegWithApp1(exifPayload(tiffBlock(false, {{3, 1, 6}}, 0xFFFF)))), 6);
-    TempDir dir;
+    ScratchDir dir;
     EXPECT_EQ(GetExifOrientation(u16((dir / "absent.jpg").string()).c_str()), 1);
     EXPECT_EQ(GetExifOrientation(u16(dir.path().string()).c_str()), 1);
     EXPECT_EQ(GetExifOrientation(nullptr), 1);

@@ -27,10 +27,10 @@ constexpr const char* kIpApiReply = R"({
 class UtilGeolocation : public ::testing::Test {
 protected:
     void SetUp() override {
-        registry.set("IPStack URL", server.url("/ipstack/"));
-        registry.set("IPStack Access Key", RijndaelSimple::Encrypt("k3y&x=1"));
-        registry.set("IPAPI URL", server.url("/ipapi/"));
-        registry.set("IPAPI User Agent", "zonara-test-agent");
+        setNetSetting("IPStack URL", server.url("/ipstack/"));
+        setNetSetting("IPStack Access Key", RijndaelSimple::Encrypt("k3y&x=1"));
+        setNetSetting("IPAPI URL", server.url("/ipapi/"));
+        setNetSetting("IPAPI User Agent", "zonara-test-agent");
     }
     std::string ipStack(std::string_view address, bool silent = false) {
         return takeText(GetLatLongFromIPStack(u16(address).c_str(), silent ? 1 : 0));
@@ -39,91 +39,92 @@ protected:
         return takeText(GetLatLongFromIPAPI(u16(address).c_str(), silent ? 1 : 0));
     }
 
-    PrivateRegistry registry;
-    MessageLog messages;
-    CannedResponse next = cannedReply(200, "{}");
-    LoopbackHttpServer server{[this](const HttpExchange&) {
+    test::PrivateFolders folders{test::PrivateFolders::Options{.loopbackWithoutProxy = true}};
+    test::LibraryMessages messages;
+    HttpTestReply next{200, "{}"};
+    HttpTestServer server{[this](const HttpTestRequest&) {
         return next;
     }};
 };
 
 TEST_F(UtilGeolocation, IpStackAnswer) {
-    next = cannedReply(200, kIpStackReply);
+    next = HttpTestReply{200, kIpStackReply};
     EXPECT_EQ(ipStack(""), "34.0453|-118.2413|Los Angeles, California, United States, 90013");
     EXPECT_EQ(ipStack("134.201.250.155"),
               "34.0453|-118.2413|Los Angeles, California, United States, 90013");
-    const auto exchanges = server.exchanges();
-    ASSERT_EQ(exchanges.size(), 2u);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
     // The stored key is decrypted and, like the address, cannot change the URL.
-    EXPECT_EQ(requestTarget(exchanges[0]), "/ipstack/check?hostname=1&access_key=k3y%26x%3D1");
-    EXPECT_EQ(requestTarget(exchanges[1]),
-              "/ipstack/134.201.250.155?hostname=1&access_key=k3y%26x%3D1");
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(requests[0].target(), "/ipstack/check?hostname=1&access_key=k3y%26x%3D1");
+    EXPECT_EQ(requests[1].target(), "/ipstack/134.201.250.155?hostname=1&access_key=k3y%26x%3D1");
+    EXPECT_TRUE(messages.lines().empty());
 }
 
 TEST_F(UtilGeolocation, IpApiAnswer) {
-    next = cannedReply(200, kIpApiReply);
+    next = HttpTestReply{200, kIpApiReply};
     EXPECT_EQ(ipApi("8.8.8.8"),
               "37.42301|-122.08335|Mountain View, California, United States, 94043");
     EXPECT_EQ(ipApi(""), "37.42301|-122.08335|Mountain View, California, United States, 94043");
-    const auto exchanges = server.exchanges();
-    ASSERT_EQ(exchanges.size(), 2u);
-    EXPECT_EQ(requestTarget(exchanges[0]), "/ipapi/8.8.8.8/json/");
-    EXPECT_EQ(requestTarget(exchanges[1]), "/ipapi/json/");
-    EXPECT_NE(exchanges[0].headers.find("User-Agent: zonara-test-agent\r\n"), std::string::npos);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target(), "/ipapi/8.8.8.8/json/");
+    EXPECT_EQ(requests[1].target(), "/ipapi/json/");
+    EXPECT_NE(requests[0].headers().find("User-Agent: zonara-test-agent\r\n"), std::string::npos);
 }
 
 TEST_F(UtilGeolocation, AddressCannotRedirectTheRequest) {
-    next = cannedReply(200, kIpApiReply);
+    next = HttpTestReply{200, kIpApiReply};
     ipApi("../../admin?x=1#");
     ipApi("..");
-    const auto exchanges = server.exchanges();
-    ASSERT_EQ(exchanges.size(), 2u);
-    EXPECT_EQ(requestTarget(exchanges[0]), "/ipapi/..%2F..%2Fadmin%3Fx%3D1%23/json/");
-    EXPECT_EQ(requestTarget(exchanges[1]), "/ipapi/%2E%2E/json/");
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].target(), "/ipapi/..%2F..%2Fadmin%3Fx%3D1%23/json/");
+    EXPECT_EQ(requests[1].target(), "/ipapi/%2E%2E/json/");
 }
 
 // Replies without a position give "" quietly; replies that cannot be read, or failed requests,
-// give "" and a message unless silent. (The lookups are called in the core here: a test
-// executable holds its own copy of the message handler beside the shared library's.)
+// give "" and a message unless silent: the two lookups of the core and the export of the
+// shared library each report.
 TEST_F(UtilGeolocation, BadRepliesGiveEmptyText) {
     struct Row {
         const char* name;
-        CannedResponse reply;
+        HttpTestReply reply;
         bool reported;
     };
     const Row rows[] = {
-        {"members missing", cannedReply(200, R"({"city": "Nowhere"})"), false},
+        {"members missing", HttpTestReply{200, R"({"city": "Nowhere"})"}, false},
         {"service error object",
-         cannedReply(200,
-                     R"({"success": false, "error": {"code": 101, "type": "invalid_access_key"}})"),
+         HttpTestReply{
+             200, R"({"success": false, "error": {"code": 101, "type": "invalid_access_key"}})"},
          false},
         {"null and mistyped members",
-         cannedReply(200, R"({"latitude": null, "longitude": "12.5", "city": 7, "location": [1]})"),
+         HttpTestReply{200,
+                       R"({"latitude": null, "longitude": "12.5", "city": 7, "location": [1]})"},
          false},
-        {"latitude zero", cannedReply(200, R"({"latitude": 0, "longitude": 12.5})"), false},
-        {"not JSON", cannedReply(200, "<html>502 Bad Gateway</html>"), true},
-        {"truncated JSON", cannedReply(200, R"({"latitude": 34.0, "longitude")"), true},
-        {"JSON array", cannedReply(200, "[34.0, -118.2]"), true},
-        {"empty body", cannedReply(200, ""), true},
-        {"binary junk", cannedReply(200, std::string("\x00\xFF\xFE{\x80", 5)), true},
-        {"HTTP error", cannedReply(503, R"({"latitude": 1, "longitude": 2})"), true},
-        {"oversized reply", cannedReply(200, "[" + std::string(2u << 20, ' ') + "]"), true},
+        {"latitude zero", HttpTestReply{200, R"({"latitude": 0, "longitude": 12.5})"}, false},
+        {"not JSON", HttpTestReply{200, "<html>502 Bad Gateway</html>"}, true},
+        {"truncated JSON", HttpTestReply{200, R"({"latitude": 34.0, "longitude")"}, true},
+        {"JSON array", HttpTestReply{200, "[34.0, -118.2]"}, true},
+        {"empty body", HttpTestReply{200, ""}, true},
+        {"binary junk", HttpTestReply{200, std::string("\x00\xFF\xFE{\x80", 5)}, true},
+        {"HTTP error", HttpTestReply{503, R"({"latitude": 1, "longitude": 2})"}, true},
+        {"oversized reply", HttpTestReply{200, "[" + std::string(2u << 20, ' ') + "]"}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         next = row.reply;
         for (const bool silent : {false, true}) {
-            messages.texts.clear();
+            messages.clear();
             EXPECT_EQ(latLongFromIPStack("1.2.3.4", silent), "");
             EXPECT_EQ(latLongFromIPAPI("1.2.3.4", silent), "");
             EXPECT_EQ(ipStack("1.2.3.4", silent), "");
             if (row.reported && !silent) {
-                ASSERT_EQ(messages.texts.size(), 2u);
-                EXPECT_TRUE(
-                    messages.texts[0].starts_with("ZRNet: Error obtaining location information: "));
+                ASSERT_EQ(messages.lines().size(), 3u);
+                for (const std::string& line : messages.lines())
+                    EXPECT_TRUE(line.starts_with("ZRNet: Error obtaining location information: "))
+                        << line;
             } else {
-                EXPECT_TRUE(messages.texts.empty());
+                EXPECT_TRUE(messages.lines().empty());
             }
         }
     }
@@ -132,22 +133,22 @@ TEST_F(UtilGeolocation, BadRepliesGiveEmptyText) {
 TEST_F(UtilGeolocation, UnreachableServiceIsReported) {
     std::string closedPortUrl;
     {
-        LoopbackHttpServer gone([](const HttpExchange&) { return cannedReply(200); });
+        HttpTestServer gone(HttpTestServer::always(HttpTestReply{200}));
         closedPortUrl = gone.url("/");
     }
-    registry.set("IPAPI URL", closedPortUrl);
+    setNetSetting("IPAPI URL", closedPortUrl);
     EXPECT_EQ(ipApi("", true), "");
     EXPECT_EQ(latLongFromIPAPI("", false), "");
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_TRUE(messages.texts[0].starts_with("ZRNet: Error obtaining location information: "));
+    ASSERT_EQ(messages.lines().size(), 1u);
+    EXPECT_TRUE(messages.lines()[0].starts_with("ZRNet: Error obtaining location information: "));
 }
 
 TEST_F(UtilGeolocation, EmptyAccessKeyDisablesIpStack) {
-    registry.set("IPStack Access Key", "");
-    next = cannedReply(200, kIpStackReply);
+    setNetSetting("IPStack Access Key", "");
+    next = HttpTestReply{200, kIpStackReply};
     EXPECT_EQ(ipStack(""), "");
-    EXPECT_TRUE(server.exchanges().empty());
-    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(messages.lines().empty());
 }
 
 TEST(UtilGeolocationFormat, DefaultNumberFormat) {

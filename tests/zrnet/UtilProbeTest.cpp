@@ -23,20 +23,20 @@ using namespace std::chrono_literals;
 
 class UtilInternetProbe : public ::testing::Test {
 protected:
-    PrivateRegistry registry;
+    test::PrivateFolders folders{test::PrivateFolders::Options{.loopbackWithoutProxy = true}};
     ScopedEnv lcAll{"LC_ALL", std::nullopt}, lcMessages{"LC_MESSAGES", std::nullopt};
 };
 
 TEST_F(UtilInternetProbe, StatusDecides) {
-    LoopbackHttpServer server([](const HttpExchange& exchange) {
-        const std::string target = requestTarget(exchange);
+    HttpTestServer server([](const HttpTestRequest& request) {
+        const std::string target = request.target();
         if (target == "/generate_204")
-            return cannedReply(204);
+            return HttpTestReply{.status = 204};
         if (target == "/moved")
-            return cannedReply(302, "", "Location: /generate_204\r\n");
+            return HttpTestReply{.status = 302, .extraHeaders = "Location: /generate_204\r\n"};
         if (target == "/missing")
-            return cannedReply(404, "not here");
-        return cannedReply(500, "broken");
+            return HttpTestReply{.status = 404, .body = "not here"};
+        return HttpTestReply{.status = 500, .body = "broken"};
     });
     ScopedEnv lang("LANG", "en_US.UTF-8");
     struct Row {
@@ -46,21 +46,21 @@ TEST_F(UtilInternetProbe, StatusDecides) {
     for (const Row& row :
          {Row{"/generate_204", 1}, Row{"/moved", 1}, Row{"/missing", 0}, Row{"/error", 0}}) {
         SCOPED_TRACE(row.path);
-        registry.set("Internet Probe URL", server.url(row.path));
+        setNetSetting("Internet Probe URL", server.url(row.path));
         EXPECT_EQ(IsInternetAvailable(), row.expected);
     }
-    const HttpExchange first = server.exchanges().front();
-    EXPECT_NE(first.headers.find("User-Agent: Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; "
-                                 "rv:11.0) like Gecko\r\n"),
+    const std::string firstHeaders = server.requests().front().headers();
+    EXPECT_NE(firstHeaders.find("User-Agent: Mozilla/5.0 (Windows NT 10.0; WOW64; Trident/7.0; "
+                                "rv:11.0) like Gecko\r\n"),
               std::string::npos);
-    EXPECT_NE(first.headers.find("Connection: close\r\n"), std::string::npos);
+    EXPECT_NE(firstHeaders.find("Connection: close\r\n"), std::string::npos);
 }
 
 TEST_F(UtilInternetProbe, ProbeChosenByInterfaceLanguage) {
-    LoopbackHttpServer server([](const HttpExchange&) { return cannedReply(204); });
-    registry.set("Internet Probe URL fa", server.url("/fa"));
-    registry.set("Internet Probe URL zh", server.url("/zh"));
-    registry.set("Internet Probe URL", server.url("/other"));
+    HttpTestServer server(HttpTestServer::always(HttpTestReply{.status = 204}));
+    setNetSetting("Internet Probe URL fa", server.url("/fa"));
+    setNetSetting("Internet Probe URL zh", server.url("/zh"));
+    setNetSetting("Internet Probe URL", server.url("/other"));
     struct Row {
         const char* lang;
         const char* path;
@@ -70,7 +70,7 @@ TEST_F(UtilInternetProbe, ProbeChosenByInterfaceLanguage) {
         SCOPED_TRACE(row.lang);
         ScopedEnv lang("LANG", std::string(row.lang));
         EXPECT_EQ(IsInternetAvailable(), 1);
-        EXPECT_EQ(requestTarget(server.exchanges().back()), row.path);
+        EXPECT_EQ(server.requests().back().target(), row.path);
     }
     ScopedEnv lang("LANG", "de_DE.UTF-8");
     ScopedEnv messages("LC_MESSAGES", "zh_TW.UTF-8");
@@ -78,8 +78,8 @@ TEST_F(UtilInternetProbe, ProbeChosenByInterfaceLanguage) {
 }
 
 TEST_F(UtilInternetProbe, UnreachableGivesFalseWithinTimeout) {
-    LoopbackHttpServer silent([](const HttpExchange&) { return noReply(); });
-    registry.set("Internet Probe URL", silent.url("/generate_204"));
+    HttpTestServer silent(HttpTestServer::always(HttpTestReply{.hang = true}));
+    setNetSetting("Internet Probe URL", silent.url("/generate_204"));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(IsInternetAvailable(), 0);
     const auto elapsed = std::chrono::steady_clock::now() - start;
@@ -88,14 +88,14 @@ TEST_F(UtilInternetProbe, UnreachableGivesFalseWithinTimeout) {
 
     std::string closedPortUrl;
     {
-        LoopbackHttpServer gone([](const HttpExchange&) { return cannedReply(200); });
+        HttpTestServer gone(HttpTestServer::always(HttpTestReply{}));
         closedPortUrl = gone.url("/generate_204");
     }
-    registry.set("Internet Probe URL", closedPortUrl);
+    setNetSetting("Internet Probe URL", closedPortUrl);
     EXPECT_EQ(IsInternetAvailable(), 0);
-    registry.set("Internet Probe URL", "http://name.invalid/generate_204");
+    setNetSetting("Internet Probe URL", "http://name.invalid/generate_204");
     EXPECT_EQ(IsInternetAvailable(), 0);
-    registry.set("Internet Probe URL", "file:///etc/passwd");
+    setNetSetting("Internet Probe URL", "file:///etc/passwd");
     EXPECT_EQ(IsInternetAvailable(), 0);
 }
 
@@ -180,21 +180,21 @@ TEST(UtilTaskbarProbe, NeedsTrayOwnerOnDisplay) {
 // ---- IsProcessRunning -------------------------------------------------------------------
 
 TEST(UtilProcessProbe, MatchesNamesOfOtherProcesses) {
-    TempDir proc;
+    ScratchDir proc;
     const auto addProcess = [&](const std::string& pid, const std::string& comm,
                                 const std::string& exe, const std::string& cmdline) {
         fs::create_directory(proc / pid);
-        writeFile(proc / pid / "comm", comm + "\n");
+        writeWholeFile(proc / pid / "comm", comm + "\n");
         if (!exe.empty())
             fs::create_symlink(exe, proc / pid / "exe");
-        writeFile(proc / pid / "cmdline", cmdline);
+        writeWholeFile(proc / pid / "cmdline", cmdline);
     };
     addProcess("100", "weatherd", "/usr/bin/weatherd", std::string("weatherd\0--now\0", 15));
     addProcess("200", "a-very-long-pro", "/opt/a-very-long-program-name (deleted)", "");
     addProcess("300", "python3", "", std::string("/usr/bin/python3\0x.py\0", 22));
     addProcess("400", "selfname", "/usr/bin/selfname", "selfname");
     fs::create_directory(proc / "self");
-    writeFile(proc / "self" / "comm", "weatherd\n");
+    writeWholeFile(proc / "self" / "comm", "weatherd\n");
 
     struct Row {
         const char* name;
@@ -253,18 +253,18 @@ TEST(UtilProcessProbe, SeesLiveChildButNotItself) {
 // ---- IsProgramInstalled ------------------------------------------------------------------
 
 TEST(UtilProgramProbe, SearchesDesktopEntryNames) {
-    TempDir data;
+    ScratchDir data;
     const fs::path home = data / "home";
     const fs::path system = data / "system";
     fs::create_directories(home / "applications");
     fs::create_directories(system / "applications" / "vendor");
     fs::copy_file(fs::path(ZONARA_TEST_DATA_DIR) / "util" / "zonara-viewer.desktop",
                   system / "applications" / "vendor" / "zonara-viewer.desktop");
-    writeFile(home / "applications" / "notes.desktop",
-              "[Desktop Entry]\nType=Application\nName[de]=Notizblock\nName = Quick\\sNotes\n"
-              "Exec=notes\n");
-    writeFile(home / "applications" / "broken.desktop", std::string("\x00\xFF[Desk", 7));
-    writeFile(home / "applications" / "readme.txt", "[Desktop Entry]\nName=Readme Viewer\n");
+    writeWholeFile(home / "applications" / "notes.desktop",
+                   "[Desktop Entry]\nType=Application\nName[de]=Notizblock\nName = Quick\\sNotes\n"
+                   "Exec=notes\n");
+    writeWholeFile(home / "applications" / "broken.desktop", std::string("\x00\xFF[Desk", 7));
+    writeWholeFile(home / "applications" / "readme.txt", "[Desktop Entry]\nName=Readme Viewer\n");
     fs::permissions(home / "applications" / "broken.desktop", fs::perms::none);
 
     ScopedEnv dataHome("XDG_DATA_HOME", home.string());

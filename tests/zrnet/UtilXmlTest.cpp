@@ -15,12 +15,12 @@ std::string formatXmlFile(const fs::path& file) {
 const fs::path kData = fs::path(ZONARA_TEST_DATA_DIR) / "util";
 
 TEST(UtilFormatXml, RewritesNamespacedFileWithBareNames) {
-    TempDir dir;
+    ScratchDir dir;
     const fs::path file = dir / "weather.xml";
     fs::copy_file(kData / "namespaced-weather.xml", file);
 
     EXPECT_EQ(formatXmlFile(file), "");
-    EXPECT_EQ(readFile(file), readFile(kData / "namespaced-weather.formatted.xml"));
+    EXPECT_EQ(readWholeFile(file), readWholeFile(kData / "namespaced-weather.formatted.xml"));
 }
 
 TEST(UtilFormatXml, RewritesEncodingsAsUtf8WithoutByteOrderMark) {
@@ -37,18 +37,18 @@ TEST(UtilFormatXml, RewritesEncodingsAsUtf8WithoutByteOrderMark) {
         {"utf-16 big-endian", utf16be},
         {"declared iso-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE9</a>"},
     };
-    TempDir dir;
+    ScratchDir dir;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path file = dir / "doc.xml";
-        writeFile(file, row.bytes);
+        writeWholeFile(file, row.bytes);
         EXPECT_EQ(formatXmlFile(file), "");
-        EXPECT_EQ(readFile(file), "<a>\xC3\xA9</a>\n");
+        EXPECT_EQ(readWholeFile(file), "<a>\xC3\xA9</a>\n");
     }
 }
 
 TEST(UtilFormatXml, MissingFileGivesExactTextAndCreatesNothing) {
-    TempDir dir;
+    ScratchDir dir;
     const fs::path file = dir / "absent.xml";
     EXPECT_EQ(formatXmlFile(file),
               "FormatXml error: The file " + file.string() + " does not exist.");
@@ -73,29 +73,29 @@ TEST(UtilFormatXml, FailureLeavesFileUntouched) {
         {"undeclared entity", "<a>&nbsp;</a>"},
         {"two root elements", "<a/><b/>"},
     };
-    TempDir dir;
+    ScratchDir dir;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const fs::path file = dir / "bad.xml";
-        writeFile(file, row.content);
+        writeWholeFile(file, row.content);
         EXPECT_TRUE(formatXmlFile(file).starts_with("FormatXml error: "));
-        EXPECT_EQ(readFile(file), row.content);
+        EXPECT_EQ(readWholeFile(file), row.content);
         EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1)
             << "a temporary file was left behind";
     }
 }
 
 TEST(UtilFormatXml, WritesThroughSymbolicLinkAndKeepsPermissions) {
-    TempDir dir;
+    ScratchDir dir;
     const fs::path target = dir / "real.xml";
     const fs::path link = dir / "link.xml";
-    writeFile(target, "<a><b/></a>");
+    writeWholeFile(target, "<a><b/></a>");
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink(target, link);
 
     EXPECT_EQ(formatXmlFile(link), "");
     EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(readFile(target), "<a>\n  <b />\n</a>\n");
+    EXPECT_EQ(readWholeFile(target), "<a>\n  <b />\n</a>\n");
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
 }
@@ -103,17 +103,17 @@ TEST(UtilFormatXml, WritesThroughSymbolicLinkAndKeepsPermissions) {
 // About 10 MB: a wide document formats in reasonable time; a deep one whose indentation would
 // grow quadratically fails cleanly.
 TEST(UtilFormatXml, LargeDocuments) {
-    TempDir dir;
+    ScratchDir dir;
     const fs::path wide = dir / "wide.xml";
     std::string content = "<root xmlns=\"urn:x\">";
     while (content.size() < 10'000'000)
         content += "<item id=\"12345\">forecast text</item>";
     content += "</root>";
-    writeFile(wide, content);
+    writeWholeFile(wide, content);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(formatXmlFile(wide), "");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
-    const std::string formatted = readFile(wide);
+    const std::string formatted = readWholeFile(wide);
     EXPECT_TRUE(formatted.starts_with("<root>\n  <item id=\"12345\">forecast text</item>\n"));
 
     const fs::path deep = dir / "deep.xml";
@@ -122,7 +122,7 @@ TEST(UtilFormatXml, LargeDocuments) {
         nested += "<d>";
     for (int i = 0; i < 1'000'000; ++i)
         nested += "</d>";
-    writeFile(deep, nested);
+    writeWholeFile(deep, nested);
     EXPECT_TRUE(formatXmlFile(deep).starts_with("FormatXml error: "));
     EXPECT_EQ(fs::file_size(deep), nested.size());
 }
@@ -167,23 +167,24 @@ protected:
         return MergeXml(u16(first.string()).c_str(), u16(second.string()).c_str(),
                         u16(target.string()).c_str()) == 1;
     }
-    TempDir dir;
+    ScratchDir dir;
     fs::path first = dir / "cc.xml", second = dir / "fc.xml", target = dir / "merged.xml";
 };
 
 TEST_F(UtilMergeXml, AppendsSecondRootToFirstRoot) {
-    writeFile(first, "<?xml version=\"1.0\"?>\n<!-- current -->\n<weather><cc t=\"5\"/></weather>");
-    writeFile(second, "<forecast><day d=\"0\">Rain</day></forecast>");
-    writeFile(target, "old content");
+    writeWholeFile(first,
+                   "<?xml version=\"1.0\"?>\n<!-- current -->\n<weather><cc t=\"5\"/></weather>");
+    writeWholeFile(second, "<forecast><day d=\"0\">Rain</day></forecast>");
+    writeWholeFile(target, "old content");
 
     ASSERT_TRUE(merge());
-    EXPECT_EQ(readFile(target), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                                "<weather>\n"
-                                "  <cc t=\"5\" />\n"
-                                "  <forecast>\n"
-                                "    <day d=\"0\">Rain</day>\n"
-                                "  </forecast>\n"
-                                "</weather>\n");
+    EXPECT_EQ(readWholeFile(target), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                                     "<weather>\n"
+                                     "  <cc t=\"5\" />\n"
+                                     "  <forecast>\n"
+                                     "    <day d=\"0\">Rain</day>\n"
+                                     "  </forecast>\n"
+                                     "</weather>\n");
 }
 
 TEST_F(UtilMergeXml, FailureLeavesTargetUntouched) {
@@ -202,21 +203,22 @@ TEST_F(UtilMergeXml, FailureLeavesTargetUntouched) {
         fs::remove(first);
         fs::remove(second);
         if (row.first)
-            writeFile(first, *row.first);
+            writeWholeFile(first, *row.first);
         if (row.second)
-            writeFile(second, *row.second);
-        writeFile(target, "keep me");
+            writeWholeFile(second, *row.second);
+        writeWholeFile(target, "keep me");
         EXPECT_FALSE(merge());
-        EXPECT_EQ(readFile(target), "keep me");
+        EXPECT_EQ(readWholeFile(target), "keep me");
     }
 }
 
 TEST_F(UtilMergeXml, TargetMayBeFirstFile) {
-    writeFile(first, "<a/>");
-    writeFile(second, "<b/>");
+    writeWholeFile(first, "<a/>");
+    writeWholeFile(second, "<b/>");
     target = first;
     ASSERT_TRUE(merge());
-    EXPECT_EQ(readFile(first), "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a>\n  <b />\n</a>\n");
+    EXPECT_EQ(readWholeFile(first),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<a>\n  <b />\n</a>\n");
 }
 
 TEST(UtilRemoveAllNamespaces, KeepsNonElementChildrenAndDropsOuterNodes) {
