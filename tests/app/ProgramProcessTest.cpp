@@ -546,15 +546,20 @@ protected:
         return child.wait(timeout);
     }
 
-    // Processes running the program, found by their command line.
-    static std::vector<pid_t> programProcesses() {
+    // Processes running the program for this test's daemon, found by their command line and
+    // the daemon's home folder (other tests may run the program at the same time).
+    std::vector<pid_t> programProcesses() const {
+        const std::string home = "HOME=" + m_daemonEnv.at("HOME");
         std::vector<pid_t> found;
         for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
             const std::string name = entry.path().filename().string();
             if (name.find_first_not_of("0123456789") != std::string::npos)
                 continue;
             const std::string cmdline = readText(entry.path() / "cmdline");
-            if (cmdline.starts_with(kProgram + '\0'))
+            if (!cmdline.starts_with(kProgram + '\0'))
+                continue;
+            const std::string environment = '\0' + readText(entry.path() / "environ") + '\0';
+            if (environment.find('\0' + home + '\0') != std::string::npos)
                 found.push_back(pid_t(std::stoi(name)));
         }
         return found;
