@@ -1,5 +1,6 @@
 #include "config_ui/HomeLocationControls.h"
 
+#include "config_ui/PrefsControls.h"
 #include "config_ui/ZRPrefs.h"
 #include "location/GeoCode.h"
 #include "platform/Dialogs.h"
@@ -28,16 +29,6 @@ constexpr size_t kListedAddresses = 16;
 // The fields of a match line: latitude, longitude and the address (which may not hold "|").
 QStringList fieldsOf(const std::string& line) {
     return QString::fromStdString(line).split(u'|');
-}
-
-// Services answer with "." as the decimal separator.
-double coordinateOf(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (ok)
-        return value;
-    const double local = QLocale().toDouble(text.trimmed(), &ok);
-    return ok ? local : 0.0;
 }
 
 } // namespace
@@ -215,8 +206,8 @@ void THomeLocationControls::LBAddressesClick(int row) {
     TSettings& s = m_dialog.Settings();
     const QStringList fields = fieldsOf(m_items[size_t(row)]);
     const QString text = m_addresses->item(row)->text();
-    s.FLatitude = fields.size() > 0 ? coordinateOf(fields[0]) : 0.0;
-    s.FLongitude = fields.size() > 1 ? coordinateOf(fields[1]) : 0.0;
+    s.FLatitude = fields.size() > 0 ? CoordinateOf(fields[0]) : 0.0;
+    s.FLongitude = fields.size() > 1 ? CoordinateOf(fields[1]) : 0.0;
     s.FGeoCodeAddress = text.toStdString();
     s.FGeoCodeProvider = m_google->isChecked() ? 0 : 1;
     saveInternetSection();

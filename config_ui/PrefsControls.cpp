@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
@@ -208,6 +209,15 @@ int TagOf(const QObject* object) {
 
 void SetTag(QObject* object, int tag) {
     object->setProperty("tag", tag);
+}
+
+double CoordinateOf(const QString& text) {
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (ok)
+        return value;
+    const double local = QLocale().toDouble(text.trimmed(), &ok);
+    return ok ? local : 0.0;
 }
 
 } // namespace zonara

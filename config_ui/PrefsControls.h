@@ -79,6 +79,10 @@ private:
 };
 
 // The "tag" of a control: the group or button value that the position groups carry.
+// A coordinate from a service (always "." as the decimal separator) or typed by the user
+// (the user's locale); 0 when neither reads it.
+double CoordinateOf(const QString& text);
+
 int TagOf(const QObject* object);
 void SetTag(QObject* object, int tag);
 

@@ -1,5 +1,6 @@
 #include "config_ui/WeatherLocationControls.h"
 
+#include "config_ui/PrefsControls.h"
 #include "config_ui/ZRPrefs.h"
 #include "location/LocationServices.h"
 #include "location/UrlEncode.h"
@@ -30,17 +31,6 @@ bool needsOwnKey(TWeatherAPI provider) {
     return provider == waOpenWeatherMap || provider == waTomorrowIo;
 }
 
-// Location lines come from the services with "." as the decimal separator; lines the dialog
-// wrote itself use the user's locale.
-double coordinateOf(const QString& text) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (ok)
-        return value;
-    const double local = QLocale().toDouble(text.trimmed(), &ok);
-    return ok ? local : 0.0;
-}
-
 std::string lowered(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -54,8 +44,8 @@ void ApplyCitySelection(TSettings& s, const std::string& name, const std::string
     const QStringList parts = QString::fromStdString(code).split(u'|');
     if (parts.size() == 4) {
         s.FWeatherCityCode = parts[0].toStdString();
-        s.FWeatherCityLatitude = coordinateOf(parts[1]);
-        s.FWeatherCityLongitude = coordinateOf(parts[2]);
+        s.FWeatherCityLatitude = CoordinateOf(parts[1]);
+        s.FWeatherCityLongitude = CoordinateOf(parts[2]);
         s.FWeatherCityTimezone = parts[3].toStdString();
     } else {
         s.FWeatherCityCode = code;
