@@ -67,6 +67,11 @@ TEST(UtilFormatXml, FailureLeavesFileUntouched) {
         {"attributes sharing a local name once namespaces go",
          "<a xmlns:p=\"urn:p\" p:id=\"1\" id=\"2\"/>"},
         {"element name without local part", "<p:/>"},
+        // The local parts alone are no names: stripping the prefix would make the file unreadable.
+        {"attribute whose local part starts with a digit", "<w:a xmlns:w=\"urn:w\" w:0er=\"1\"/>"},
+        {"element whose local part starts with a hyphen", "<w:-a xmlns:w=\"urn:w\"/>"},
+        {"attribute whose local part starts with a combining mark",
+         "<a xmlns:w=\"urn:w\" w:\u0301b=\"1\"/>"},
         {"unclosed element", "<a><b></a>"},
         {"empty file", ""},
         {"binary junk", std::string("\x00\x13\xFF\xD8<\x01\x02garbage\xFE", 13)},

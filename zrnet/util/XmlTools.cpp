@@ -331,26 +331,56 @@ std::string_view localName(std::string_view qualifiedName) {
     return colon == std::string_view::npos ? qualifiedName : qualifiedName.substr(colon + 1);
 }
 
+// The part after a prefix is checked only for its first character: the rest were already
+// name characters of the prefixed name.
+bool startsAsName(std::string_view localPart) {
+    if (localPart.empty())
+        return false;
+    const auto lead = static_cast<unsigned char>(localPart[0]);
+    if (lead < 0x80)
+        return lead != '-' && lead != '.' && !std::isdigit(lead);
+    // Name characters that may not start a name: U+00B7, U+0300-U+036F, U+203F-U+2040.
+    const auto at = [&](size_t i) {
+        return i < localPart.size() ? static_cast<unsigned char>(localPart[i]) : 0u;
+    };
+    const uint32_t twoByte = ((lead & 0x1Fu) << 6) | (at(1) & 0x3Fu);
+    if ((lead & 0xE0u) == 0xC0u)
+        return twoByte != 0xB7 && !(twoByte >= 0x300 && twoByte <= 0x36F);
+    if ((lead & 0xF0u) == 0xE0u) {
+        const uint32_t threeByte =
+            ((lead & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu);
+        return threeByte != 0x203F && threeByte != 0x2040;
+    }
+    return true;
+}
+
+// The bare name of an element or attribute, refused where the bare name would not be a name.
+std::string bareName(std::string_view qualifiedName, const char* what) {
+    const std::string_view name = localName(qualifiedName);
+    if (name.empty())
+        throw XmlError(std::string("the ") + what + " name '" + std::string(qualifiedName) +
+                       "' has no local part");
+    if (!startsAsName(name))
+        throw XmlError(std::string("the ") + what + " name '" + std::string(qualifiedName) +
+                       "' is no name without its prefix");
+    return std::string(name);
+}
+
 bool isNamespaceDeclaration(std::string_view name) {
     return name == "xmlns" || name.starts_with("xmlns:");
 }
 
 pugi::xml_node rebuildElementShell(pugi::xml_node source, pugi::xml_node targetParent) {
-    const std::string_view name = localName(source.name());
-    if (name.empty())
-        throw XmlError(std::string("the element name '") + source.name() + "' has no local part");
-    pugi::xml_node element = targetParent.append_child(std::string(name).c_str());
+    const std::string name = bareName(source.name(), "element");
+    pugi::xml_node element = targetParent.append_child(name.c_str());
     std::unordered_set<std::string> names;
     for (pugi::xml_attribute attribute : source.attributes()) {
         if (isNamespaceDeclaration(attribute.name()))
             continue;
-        std::string attributeName(localName(attribute.name()));
-        if (attributeName.empty())
-            throw XmlError(std::string("the attribute name '") + attribute.name() +
-                           "' has no local part");
+        std::string attributeName = bareName(attribute.name(), "attribute");
         if (!names.insert(attributeName).second)
-            throw XmlError("duplicate attribute '" + attributeName + "' in element '" +
-                           std::string(name) + "' once namespaces are removed");
+            throw XmlError("duplicate attribute '" + attributeName + "' in element '" + name +
+                           "' once namespaces are removed");
         element.append_attribute(attributeName.c_str()).set_value(attribute.value());
     }
     return element;
