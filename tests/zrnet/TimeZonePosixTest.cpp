@@ -57,6 +57,11 @@ TEST(TimeZonePosix, TransitionsOfEveryDateForm) {
          utc(2024, 10, 26) - 3600},
         {"n in a common year", "AAA0BBB,59/0,299/0", 2023, utc(2023, 3, 1),
          utc(2023, 10, 27) - 3600},
+        // Day 365 exists in leap years only; in other years it is the last day, not 1 January.
+        {"n 365 in a leap year", "AAA0BBB,0/0,365/0", 2024, utc(2024, 1, 1),
+         utc(2024, 12, 31) - 3600},
+        {"n 365 in a common year", "AAA0BBB,0/0,365/0", 2023, utc(2023, 1, 1),
+         utc(2023, 12, 31) - 3600},
         // Version 3: negative times and times beyond 24 hours (Greenland's -1:00 rule,
         // Jerusalem's Friday-before rule written as Thursday 26:00).
         {"negative time", "<-02>2<-01>,M3.5.0/-1,M10.5.0/0", 2024, utc(2024, 3, 30, 23 + 2),

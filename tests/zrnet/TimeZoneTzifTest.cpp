@@ -62,6 +62,18 @@ TEST(TimeZoneTzif, EmptyFooterMeansNoRule) {
     EXPECT_TRUE(data.footer.empty());
 }
 
+// The footer rules only after the file's last change. A last change dated beyond any calendar
+// year (it repeats the type before it) keeps the last period in force, without overflow.
+TEST(TimeZoneTzif, LastChangeBeyondTheCalendarKeepsTheLastPeriod) {
+    TzifSpec spec = newYorkLike(2);
+    spec.transitions.push_back({INT64_MAX - 26, 2});
+    const auto bytes = buildTzif(spec);
+    const auto zone = TimeZone::fromTzifBytes("Test/Far", bytes.data(), bytes.size());
+    ASSERT_TRUE(zone);
+    for (const int64_t at : {utc(2030, 7, 1), utc(9999, 7, 1), INT64_MAX})
+        EXPECT_EQ(zone->offsetAt(at), -18000) << at;
+}
+
 // Byte offsets into a version 2 file built from newYorkLike(2).
 struct Corruption {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "zrnet/tz/CivilTime.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace zonara::net::tz {
@@ -170,7 +171,9 @@ int64_t ruleDayOfYear(const PosixDateRule& rule, int64_t year) {
     case PosixDateRule::Kind::JulianNoLeap:
         return jan1 + rule.day - 1 + (isLeapYear(year) && rule.day >= 60 ? 1 : 0);
     case PosixDateRule::Kind::ZeroBasedDay:
-        return jan1 + rule.day;
+        // Day 365 exists in leap years only; elsewhere it stands for the year's last day
+        // instead of January 1 of the next year.
+        return jan1 + std::min<int64_t>(rule.day, isLeapYear(year) ? 365 : 364);
     case PosixDateRule::Kind::MonthWeekDay: {
         const int64_t first = daysFromCivil(year, rule.month, 1);
         int64_t day = first + (rule.weekday - weekdayOfDays(first) + 7) % 7 + (rule.week - 1) * 7;

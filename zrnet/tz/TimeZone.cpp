@@ -181,11 +181,12 @@ ZoneInterval TimeZone::intervalAt(int64_t sec) const {
 
 ZoneInterval TimeZone::intervalInFooterRegion(int64_t sec) const {
     const int64_t year = yearOfSeconds(sec);
-    const bool nearFile =
-        m_hasTransitions && yearOfSeconds(clampInstant(m_footerFromSec)) >= year - 2;
+    // A file's last change may lie beyond any year the calendar reaches.
+    const int64_t footerYear = yearOfSeconds(clampInstant(m_footerFromSec));
+    const bool nearFile = m_hasTransitions && footerYear >= year - 2;
     if (nearFile) {
         // Walk from the file's last period into the rule's changes.
-        const int64_t fromYear = std::min(year, yearOfSeconds(m_footerFromSec)) - 1;
+        const int64_t fromYear = std::min(year, footerYear) - 1;
         State cur = m_states.back();
         bool hasStart = m_starts.size() > 1;
         int64_t start = m_starts.back();
