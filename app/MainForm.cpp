@@ -14,6 +14,7 @@
 #include "weather/WeatherProviders.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -220,7 +221,9 @@ void TMainForm::PrepareSaverWindow() {
     // Without its database or earth maps the saver cannot draw: the message says so and the
     // run ends (a missing database ends it inside LoadPlaceDatabase).
     try {
-        LoadPlaceDatabase();
+        // The time panels take each place's zone, not the stored offsets: working those out
+        // for every zone would only delay the first frame.
+        LoadPlaceDatabase(GetCommonDataPath() + "Zonara.db", {});
         m_placesLoaded = true;
         m_timePanels = std::make_unique<TTimePanelPainter>(*m_settings, PlaceList, CountryList,
                                                            TPlaceClock::Net(), ScreenPpi());
@@ -630,7 +633,24 @@ void TMainForm::Present(const QRect& frameArea) {
     update(logical.toAlignedRect());
 }
 
+void TMainForm::AdviseNewBackingStore() {
+    // A new backing store is untouched memory. Asked before the first frame is copied in, it
+    // comes in huge pages: at 7680 x 1440 that is 22 page faults instead of 11,000, half the
+    // time to the first frame on the screen.
+    QBackingStore* store = backingStore();
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return;
+    const auto* image = static_cast<const QImage*>(device);
+    const uchar* pixels = image->constBits();
+    if (pixels == m_advisedStorePixels)
+        return;
+    m_advisedStorePixels = pixels;
+    AdviseHugePages(pixels, size_t(image->sizeInBytes()));
+}
+
 void TMainForm::paintEvent(QPaintEvent* event) {
+    AdviseNewBackingStore();
     QPainter painter(this);
     if (WBitmap.empty()) {
         painter.fillRect(event->rect(), Qt::black);

@@ -124,6 +124,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void AdviseNewBackingStore();
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -186,6 +187,7 @@ private:
     bool m_terminated = false;
     int m_exitCode = 0;
     qreal m_pixelRatio = 1.0;
+    const uchar* m_advisedStorePixels = nullptr; // the backing store last given the hint
     int m_framesComposed = 0;
     std::set<std::string> m_reportedErrors;
     std::vector<QRect> m_presented;

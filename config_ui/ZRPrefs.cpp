@@ -518,7 +518,7 @@ void TZRPrefsF::connectSignals() {
         {"BtnMoonScaleReset", "TBMoonScale"}};
     for (const auto& [reset, scale] : resets)
         connect(control<QPushButton>(reset), &QPushButton::clicked, this,
-                [this, scale] { onScaleReset(scale); });
+                [this, slider = scale] { onScaleReset(slider); });
 
     // Units and wind icon: the next weather update downloads afresh.
     connect(control<TRadioGroup>("RGUnits"), &TRadioGroup::itemClicked, this,

@@ -71,17 +71,26 @@ inline uint32_t Channel(TColor32 c, int shift) {
 
 } // namespace
 
+void AdviseHugePages(const void* data, size_t bytes) {
+    constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+    const auto begin = reinterpret_cast<uintptr_t>(data);
+    const uintptr_t first = (begin + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t last = (begin + bytes) & ~(kHugePage - 1);
+    if (last > first)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 template <typename T> T* TPixelAllocator<T>::allocate(size_t n) {
     constexpr size_t kHugePage = size_t(2) << 20;
     const size_t bytes = n * sizeof(T);
     if (n > SIZE_MAX / sizeof(T))
         throw std::bad_alloc();
     void* p = nullptr;
-    if (bytes >= 2 * kHugePage) {
+    if (bytes >= kHugePage) {
         const size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
         p = std::aligned_alloc(kHugePage, rounded);
         if (p != nullptr)
-            madvise(p, rounded, MADV_HUGEPAGE); // a hint: without huge pages all still works
+            AdviseHugePages(p, rounded); // a hint: without huge pages all still works
     } else {
         p = std::malloc(bytes == 0 ? 1 : bytes);
     }

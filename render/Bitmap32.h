@@ -61,6 +61,10 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
+// Asks the kernel to back the whole 2 MB pages inside [data, data + bytes) with huge pages
+// when they are first touched: a hint for frame-sized buffers, ignored where unsupported.
+void AdviseHugePages(const void* data, size_t bytes);
+
 // Pixel storage: frame-sized buffers ask the kernel for huge pages, which spares most of the
 // page faults of filling a 44 MB map layer; small ones come from the heap as usual.
 template <typename T> struct TPixelAllocator {

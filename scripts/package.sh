@@ -77,6 +77,8 @@ printf 'Source: zonara\n\nPackage: zonara\nArchitecture: any\n' >"$work/shlibs/d
         -e"$stage/usr/lib/libZRNet.so" 2>"$work/shlibdeps.log" >"$work/substvars"
 ) || { cat "$work/shlibdeps.log" >&2; exit 1; }
 depends="$(sed -n 's/^shlibs:Depends=//p' "$work/substvars")"
+# libcurl is opened at the first request, not linked, so dpkg-shlibdeps does not see it.
+depends="$depends, libcurl4 (>= 7.85.0)"
 
 mkdir -p "$stage/DEBIAN"
 installed_size="$(du -sk --exclude=DEBIAN "$stage" | cut -f1)"

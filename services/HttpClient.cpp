@@ -1,9 +1,10 @@
 #include "services/HttpClient.h"
 
+#include "platform/CurlLibrary.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <curl/curl.h>
 #include <memory>
 #include <stdexcept>
 
@@ -14,7 +15,7 @@ namespace {
 constexpr size_t kErrorTextLimit = 256;
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { platform::Curl().easy_cleanup(handle); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
@@ -23,10 +24,9 @@ struct FileCloser {
 };
 
 CurlHandle newHandle() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    CurlHandle handle(initialised ? curl_easy_init() : nullptr);
+    CurlHandle handle(platform::Curl().easy_init());
     if (!handle)
-        throw std::runtime_error("cannot create an HTTP client");
+        throw std::runtime_error(platform::NoHandleReason("cannot create an HTTP client"));
     return handle;
 }
 
@@ -42,35 +42,36 @@ int stopWhenCancelled(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off
 }
 
 void configure(CURL* curl, const std::string& url, const HttpOptions& options, char* errorBuffer) {
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOPROXY, "");
+    platform::Curl().easy_setopt(curl, CURLOPT_URL, url.c_str());
+    platform::Curl().easy_setopt(curl, CURLOPT_USERAGENT, options.userAgent.c_str());
+    platform::Curl().easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.timeoutMs);
+    platform::Curl().easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.timeoutMs);
+    platform::Curl().easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    platform::Curl().easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    platform::Curl().easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    platform::Curl().easy_setopt(curl, CURLOPT_NOPROXY, "");
     if (options.cancel) {
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancel);
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        platform::Curl().easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, stopWhenCancelled);
+        platform::Curl().easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancel);
+        platform::Curl().easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     }
     if (startsWithHttps(url))
-        curl_easy_setopt(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_0));
+        platform::Curl().easy_setopt(curl, CURLOPT_SSLVERSION,
+                                     static_cast<long>(CURL_SSLVERSION_TLSv1_0));
     const HttpProxy& proxy = options.proxy;
     if (proxy.kind == HttpProxy::Kind::None) {
-        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+        platform::Curl().easy_setopt(curl, CURLOPT_PROXY, "");
         return;
     }
     const char* scheme = proxy.kind == HttpProxy::Kind::Http     ? "http://"
                          : proxy.kind == HttpProxy::Kind::Socks4 ? "socks4://"
                                                                  : "socks5://";
     const std::string address = scheme + proxy.server;
-    curl_easy_setopt(curl, CURLOPT_PROXY, address.c_str()); // libcurl copies the text
-    curl_easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
+    platform::Curl().easy_setopt(curl, CURLOPT_PROXY, address.c_str()); // libcurl copies the text
+    platform::Curl().easy_setopt(curl, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
     if (!proxy.userName.empty()) {
-        curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.userName.c_str());
-        curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+        platform::Curl().easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxy.userName.c_str());
+        platform::Curl().easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
     }
 }
 
@@ -96,7 +97,8 @@ size_t appendToMemory(char* data, size_t size, size_t count, void* target) {
 }
 
 std::string errorMessage(CURLcode code, const char* buffer) {
-    return buffer[0] != '\0' ? std::string(buffer) : std::string(curl_easy_strerror(code));
+    return buffer[0] != '\0' ? std::string(buffer)
+                             : std::string(platform::Curl().easy_strerror(code));
 }
 
 std::string readStart(const std::string& path) {
@@ -138,10 +140,10 @@ HttpOutcome HttpGetToFile(const std::string& url, const std::string& path,
         CurlHandle curl = newHandle();
         char errorBuffer[CURL_ERROR_SIZE] = {};
         configure(curl.get(), url, options, errorBuffer);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writeToFile);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
-        const CURLcode code = curl_easy_perform(curl.get());
-        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &outcome.status);
+        platform::Curl().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, writeToFile);
+        platform::Curl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, file.get());
+        const CURLcode code = platform::Curl().easy_perform(curl.get());
+        platform::Curl().easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &outcome.status);
         const bool flushed = std::fflush(file.get()) == 0;
         file.reset();
         if (code != CURLE_OK || !flushed) {
@@ -164,9 +166,9 @@ HttpReply HttpGetReply(const std::string& url, const HttpOptions& options) {
     MemoryTarget memory;
     memory.limit = options.maxBodyBytes;
     configure(curl.get(), url, options, errorBuffer);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToMemory);
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &memory);
-    const CURLcode code = curl_easy_perform(curl.get());
+    platform::Curl().easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, appendToMemory);
+    platform::Curl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &memory);
+    const CURLcode code = platform::Curl().easy_perform(curl.get());
     if (memory.overflowed)
         throw std::runtime_error("the reply is larger than " +
                                  std::to_string(options.maxBodyBytes) + " bytes");
@@ -175,7 +177,7 @@ HttpReply HttpGetReply(const std::string& url, const HttpOptions& options) {
     if (code != CURLE_OK)
         throw std::runtime_error(errorMessage(code, errorBuffer));
     HttpReply reply;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &reply.status);
+    platform::Curl().easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &reply.status);
     reply.body = std::move(memory.body);
     return reply;
 }

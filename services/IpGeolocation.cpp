@@ -1,10 +1,10 @@
 #include "services/IpGeolocation.h"
 
+#include "platform/CurlLibrary.h"
 #include "services/TextTrim.h"
 
 #include <algorithm>
 #include <array>
-#include <curl/curl.h>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,10 +27,10 @@ bool isIpAddressChar(char c) {
 // --- HTTP ------------------------------------------------------------------------------
 
 struct CurlDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { platform::Curl().easy_cleanup(handle); }
 };
 struct SlistDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { platform::Curl().slist_free_all(list); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 using CurlList = std::unique_ptr<curl_slist, SlistDeleter>;
@@ -51,13 +51,13 @@ size_t appendToBody(char* data, size_t size, size_t count, void* userData) noexc
 void check(CURLcode code) {
     if (code != CURLE_OK)
         throw std::runtime_error(std::string("HTTP request setup failed: ") +
-                                 curl_easy_strerror(code));
+                                 platform::Curl().easy_strerror(code));
 }
 
 CurlList jsonRequestHeaders() {
     CurlList headers;
     for (const char* line : {"Accept: application/json", "Accept-Charset: UTF-8, *;q=0.8"}) {
-        curl_slist* extended = curl_slist_append(headers.get(), line);
+        curl_slist* extended = platform::Curl().slist_append(headers.get(), line);
         if (extended == nullptr)
             throw std::runtime_error("out of memory");
         headers.release();
@@ -157,36 +157,36 @@ std::string ipGeolocationUrl(std::string_view baseUrl, std::string_view ipAddres
 }
 
 std::string httpGetJson(const std::string& url) {
-    CurlHandle curl(curl_easy_init());
+    CurlHandle curl(platform::Curl().easy_init());
     if (!curl)
-        throw std::runtime_error("HTTP client unavailable");
+        throw std::runtime_error(platform::NoHandleReason("HTTP client unavailable"));
     CurlList headers = jsonRequestHeaders();
     std::string body;
     std::array<char, CURL_ERROR_SIZE> errorText{};
 
     CURL* h = curl.get();
-    check(curl_easy_setopt(h, CURLOPT_URL, url.c_str()));
-    check(curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()));
-    check(curl_easy_setopt(h, CURLOPT_USERAGENT, "Zonara ScreenSaver"));
-    check(curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
-    check(curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
-    check(curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L));
-    check(curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L));
-    check(curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_0)));
-    check(curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSec));
-    check(curl_easy_setopt(h, CURLOPT_TIMEOUT, kTotalTimeoutSec));
-    check(curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
-    check(curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText.data()));
-    check(curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &appendToBody));
-    check(curl_easy_setopt(h, CURLOPT_WRITEDATA, &body));
+    check(platform::Curl().easy_setopt(h, CURLOPT_URL, url.c_str()));
+    check(platform::Curl().easy_setopt(h, CURLOPT_HTTPHEADER, headers.get()));
+    check(platform::Curl().easy_setopt(h, CURLOPT_USERAGENT, "Zonara ScreenSaver"));
+    check(platform::Curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https"));
+    check(platform::Curl().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+    check(platform::Curl().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L));
+    check(platform::Curl().easy_setopt(h, CURLOPT_MAXREDIRS, 5L));
+    check(platform::Curl().easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_0)));
+    check(platform::Curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSec));
+    check(platform::Curl().easy_setopt(h, CURLOPT_TIMEOUT, kTotalTimeoutSec));
+    check(platform::Curl().easy_setopt(h, CURLOPT_NOSIGNAL, 1L));
+    check(platform::Curl().easy_setopt(h, CURLOPT_ERRORBUFFER, errorText.data()));
+    check(platform::Curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, &appendToBody));
+    check(platform::Curl().easy_setopt(h, CURLOPT_WRITEDATA, &body));
 
-    if (const CURLcode code = curl_easy_perform(h); code != CURLE_OK) {
+    if (const CURLcode code = platform::Curl().easy_perform(h); code != CURLE_OK) {
         const std::string detail =
-            errorText[0] != '\0' ? errorText.data() : curl_easy_strerror(code);
+            errorText[0] != '\0' ? errorText.data() : platform::Curl().easy_strerror(code);
         throw std::runtime_error("GET " + url + " failed: " + detail);
     }
     long status = 0;
-    check(curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status));
+    check(platform::Curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status));
     if (status < 200 || status > 299)
         throw std::runtime_error("GET " + url + " answered HTTP " + std::to_string(status));
     return body;

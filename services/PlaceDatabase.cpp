@@ -104,19 +104,19 @@ private:
     std::map<std::string, std::optional<ZoneOffsets>> m_cache;
 };
 
-std::optional<TPlaceRec> readPlace(DbReader& reader, ZoneOffsetCache& zones) {
-    TPlaceRec place;
+// Fills a record in place: a moved record costs as much as reading it.
+bool readPlace(DbReader& reader, ZoneOffsetCache& zones, TPlaceRec& place) {
     std::optional<int32_t> id = reader.readInt32();
     std::optional<uint8_t> region = reader.readByte();
     if (!id || !region || !readTexts(reader, place, PlaceNamesBeforePosition))
-        return std::nullopt;
+        return false;
     place.ZRID = *id;
     place.Region = *region;
 
     std::optional<double> latitude = reader.readDouble();
     std::optional<double> longitude = reader.readDouble();
     if (!latitude || !longitude || !readTexts(reader, place, PlaceLocationIds))
-        return std::nullopt;
+        return false;
     place.Latitude = *latitude;
     place.Longitude = *longitude;
 
@@ -126,7 +126,7 @@ std::optional<TPlaceRec> readPlace(DbReader& reader, ZoneOffsetCache& zones) {
     if (utcOffset && dstOffset)
         zoneId = ReadDbString(reader);
     if (!zoneId)
-        return std::nullopt;
+        return false;
     place.UTCOffset = *utcOffset;
     place.DSTOffset = *dstOffset;
     place.TimeZoneId = std::move(*zoneId);
@@ -137,9 +137,7 @@ std::optional<TPlaceRec> readPlace(DbReader& reader, ZoneOffsetCache& zones) {
         }
     }
 
-    if (!readTexts(reader, place, PlaceTrailingTexts))
-        return std::nullopt;
-    return place;
+    return readTexts(reader, place, PlaceTrailingTexts);
 }
 
 std::optional<TCountryRec> readCountry(DbReader& reader, std::vector<std::string>& warnings) {
@@ -298,10 +296,8 @@ PlaceDatabaseParse ParsePlaceDatabase(std::span<const uint8_t> bytes, const std:
     result.content.places.reserve(
         std::min<std::size_t>(std::size_t(std::max(*placeCount, 0)), bytes.size() / 32));
     for (int32_t i = 0; i < *placeCount; ++i) {
-        std::optional<TPlaceRec> place = readPlace(reader, zones);
-        if (!place)
+        if (!readPlace(reader, zones, result.content.places.emplace_back()))
             return damaged();
-        result.content.places.push_back(std::move(*place));
     }
 
     std::optional<int32_t> countryCount = reader.readInt32();

@@ -48,6 +48,10 @@ for library in libqt6widgets6 libcurl4 libzip4 libxcb1; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 grep -q 'libzonara\|ZRNet' <<<"$depends" && fail "Depends names the package's own library"
+# libcurl is opened at the first request: nothing loads it at start-up.
+for binary in bin/zonarascr bin/zonara-render lib/libZRNet.so; do
+    objdump -p "$build/$binary" | grep -q 'NEEDED.*libcurl' && fail "$binary links libcurl"
+done
 
 # --- Install into a throw-away root -------------------------------------------------------
 root="$work/root"

@@ -1,11 +1,9 @@
-# Time-zone engine: libcurl for the database download, and the built-in database, a bundle
+# Time-zone engine: the built-in database, a bundle
 # made at build time from the system's zoneinfo tree and assembled into zrnet_core.
 # Included from zrnet/CMakeLists.txt after zrnet_core exists.
 set(ZONARA_ZONEINFO_DIR /usr/share/zoneinfo CACHE PATH
     "zoneinfo tree the built-in time-zone database is built from")
 
-find_package(CURL REQUIRED)
-target_link_libraries(zrnet_core PUBLIC CURL::libcurl)
 
 # The decoder and bundle code on their own, for the bundle tool (which must not need the
 # built-in database it produces).

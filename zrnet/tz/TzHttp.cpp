@@ -1,26 +1,20 @@
 #include "zrnet/tz/TzHttp.h"
 
+#include "platform/CurlLibrary.h"
 #include "zrnet/NetSettings.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <curl/curl.h>
 #include <memory>
-#include <mutex>
 
 namespace zonara::net::tz {
 namespace {
 
 constexpr double kDefaultTimeoutSec = 30.0;
 
-void initCurlOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+    void operator()(CURL* c) const { platform::Curl().easy_cleanup(c); }
 };
 using CurlHandle = std::unique_ptr<CURL, CurlDeleter>;
 
@@ -71,34 +65,33 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 }
 
 CurlHandle newRequest(const std::string& url, const HttpOptions& options) {
-    initCurlOnce();
-    CurlHandle curl(curl_easy_init());
+    CurlHandle curl(platform::Curl().easy_init());
     if (!curl)
-        throw HttpError("cannot create an HTTP request");
+        throw HttpError(platform::NoHandleReason("cannot create an HTTP request"));
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, "Zonara ZRNet");
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS,
-                     static_cast<long>(std::max(1.0, options.timeoutSec * 1000.0)));
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &onBody);
+    platform::Curl().easy_setopt(c, CURLOPT_URL, url.c_str());
+    platform::Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    platform::Curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    platform::Curl().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    platform::Curl().easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    platform::Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    platform::Curl().easy_setopt(c, CURLOPT_USERAGENT, "Zonara ZRNet");
+    platform::Curl().easy_setopt(c, CURLOPT_TIMEOUT_MS,
+                                 static_cast<long>(std::max(1.0, options.timeoutSec * 1000.0)));
+    platform::Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, &onBody);
     return curl;
 }
 
 long perform(CURL* c, const std::string& url, const Sink& sink) {
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = platform::Curl().easy_perform(c);
     if (sink.tooLarge)
         throw HttpError("reply from " + url + " is too large");
     if (sink.writeFailed)
         throw HttpError("cannot write the reply from " + url + " to disk");
     if (code != CURLE_OK)
-        throw HttpError(std::string(curl_easy_strerror(code)) + " (" + url + ")");
+        throw HttpError(std::string(platform::Curl().easy_strerror(code)) + " (" + url + ")");
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    platform::Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     return status;
 }
 
@@ -122,9 +115,9 @@ HttpReply httpGet(const std::string& url, const HttpOptions& options) {
     Sink sink;
     sink.body = &reply.body;
     sink.maxBytes = options.maxBytes;
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &onHeader);
-    curl_easy_setopt(curl.get(), CURLOPT_HEADERDATA, &reply.headers);
+    platform::Curl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    platform::Curl().easy_setopt(curl.get(), CURLOPT_HEADERFUNCTION, &onHeader);
+    platform::Curl().easy_setopt(curl.get(), CURLOPT_HEADERDATA, &reply.headers);
     reply.status = perform(curl.get(), url, sink);
     return reply;
 }
@@ -139,12 +132,13 @@ HttpFileResult httpGetToFile(const std::string& url, const std::filesystem::path
     Sink sink;
     sink.file = file.get();
     sink.maxBytes = options.maxBytes;
-    curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
+    platform::Curl().easy_setopt(curl.get(), CURLOPT_WRITEDATA, &sink);
     HttpFileResult result;
     result.status = perform(curl.get(), url, sink);
     result.bytes = sink.bytes;
     curl_off_t length = -1;
-    if (curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+    if (platform::Curl().easy_getinfo(curl.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) ==
+        CURLE_OK)
         result.contentLength = length;
     if (std::fflush(file.get()) != 0)
         throw HttpError("cannot write " + path.string());

@@ -1,23 +1,18 @@
 #include "zrnet/util/HttpFetch.h"
 
+#include "platform/CurlLibrary.h"
+
 #include <cctype>
-#include <curl/curl.h>
 #include <memory>
 
 namespace zonara::net {
 namespace {
 
-void ensureCurlInitialised() {
-    static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (initialised != CURLE_OK)
-        throw HttpError("libcurl could not be initialised");
-}
-
 struct EasyDeleter {
-    void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+    void operator()(CURL* handle) const { platform::Curl().easy_cleanup(handle); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { platform::Curl().slist_free_all(list); }
 };
 
 struct BodySink {
@@ -35,17 +30,16 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
 }
 
 template <class Value> void setOption(CURL* handle, CURLoption option, Value value) {
-    if (const CURLcode code = curl_easy_setopt(handle, option, value); code != CURLE_OK)
-        throw HttpError(curl_easy_strerror(code));
+    if (const CURLcode code = platform::Curl().easy_setopt(handle, option, value); code != CURLE_OK)
+        throw HttpError(platform::Curl().easy_strerror(code));
 }
 
 } // namespace
 
 HttpReply httpGet(const HttpRequest& request) {
-    ensureCurlInitialised();
-    std::unique_ptr<CURL, EasyDeleter> handle(curl_easy_init());
+    std::unique_ptr<CURL, EasyDeleter> handle(platform::Curl().easy_init());
     if (!handle)
-        throw HttpError("libcurl could not create a transfer");
+        throw HttpError(platform::NoHandleReason("libcurl could not create a transfer"));
     CURL* curl = handle.get();
     HttpReply reply;
     BodySink sink{&reply.body, request.maxBodyBytes};
@@ -65,16 +59,16 @@ HttpReply httpGet(const HttpRequest& request) {
     if (!request.userAgent.empty())
         setOption(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
     if (!request.keepAlive) {
-        headers.reset(curl_slist_append(nullptr, "Connection: close"));
+        headers.reset(platform::Curl().slist_append(nullptr, "Connection: close"));
         setOption(curl, CURLOPT_HTTPHEADER, headers.get());
         setOption(curl, CURLOPT_FORBID_REUSE, 1L);
     }
     if (request.requireTls12)
         setOption(curl, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
 
-    if (const CURLcode code = curl_easy_perform(curl); code != CURLE_OK)
-        throw HttpError(errorText[0] ? errorText : curl_easy_strerror(code));
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
+    if (const CURLcode code = platform::Curl().easy_perform(curl); code != CURLE_OK)
+        throw HttpError(errorText[0] ? errorText : platform::Curl().easy_strerror(code));
+    platform::Curl().easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     return reply;
 }
 
