@@ -1,5 +1,7 @@
 #include "render/MapLayerCache.h"
 
+#include "platform/FileDescriptor.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -16,6 +18,7 @@ namespace zonara {
 namespace {
 
 namespace fs = std::filesystem;
+using platform::TFd;
 
 constexpr std::array<char, 8> kMagic = {'Z', 'R', 'M', 'A', 'P', 'L', 'Y', 'R'};
 constexpr uint32_t kFormat = 1;
@@ -36,22 +39,6 @@ struct THeader {
 static_assert(sizeof(THeader) == 48);
 
 // A descriptor closed however the function ends.
-class TFd {
-public:
-    explicit TFd(int fd) : m_fd(fd) {}
-    ~TFd() {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    TFd(const TFd&) = delete;
-    TFd& operator=(const TFd&) = delete;
-    int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
-
 uint64_t Fnv1a(std::string_view text) {
     uint64_t h = 0xCBF29CE484222325ull;
     for (const char c : text) {

@@ -98,11 +98,6 @@ private:
     std::optional<int> m_status;
 };
 
-std::string readText(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,7 +127,7 @@ TEST_F(ProgramTest, WhileARunIsActiveEveryOtherStartEndsSilently) {
     const auto until = std::chrono::steady_clock::now() + 30s;
     while (!LockHeldElsewhere() && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(50ms);
-    ASSERT_TRUE(LockHeldElsewhere()) << readText(out("saver.txt"));
+    ASSERT_TRUE(LockHeldElsewhere()) << test::readWholeFile(out("saver.txt"));
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"/s"}, std::vector<std::string>{"/c"},
@@ -140,12 +135,12 @@ TEST_F(ProgramTest, WhileARunIsActiveEveryOtherStartEndsSilently) {
         SCOPED_TRACE(args.empty() ? "windowed" : args[0]);
         TChild second(args, childEnv, out("second.txt"));
         EXPECT_EQ(second.wait(5s), std::optional<int>(0));
-        EXPECT_EQ(readText(out("second.txt")), "");
+        EXPECT_EQ(test::readWholeFile(out("second.txt")), "");
     }
     EXPECT_FALSE(saver.wait(0ms)) << "the first copy kept running";
     // SIGTERM ends a full-screen run in order, as a successful run.
     saver.terminate();
-    EXPECT_EQ(saver.wait(10s), std::optional<int>(0)) << readText(out("saver.txt"));
+    EXPECT_EQ(saver.wait(10s), std::optional<int>(0)) << test::readWholeFile(out("saver.txt"));
 }
 
 TEST_F(ProgramTest, PreviewWithoutAWindowEndsAtOnce) {
@@ -205,12 +200,14 @@ TEST_F(ProgramTest, ADamagedDataFileEndsTheProgramWithItsMessageWhereNobodyCanAn
             TChild saver({mode}, childEnv, out("saver.txt"));
             ASSERT_TRUE(saver.started());
             // Generous for a sanitizer build; the time taken is printed for the record.
-            EXPECT_EQ(saver.wait(60s), std::optional<int>(1)) << readText(out("saver.txt"));
+            EXPECT_EQ(saver.wait(60s), std::optional<int>(1))
+                << test::readWholeFile(out("saver.txt"));
             const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - start);
             std::printf("[ timing ] %s %s ended after %lld ms\n", row.name, mode,
                         static_cast<long long>(took.count()));
-            EXPECT_THAT(readText(out("saver.txt")), ::testing::HasSubstr("Error: " + row.says));
+            EXPECT_THAT(test::readWholeFile(out("saver.txt")),
+                        ::testing::HasSubstr("Error: " + row.says));
         }
     }
 }
@@ -318,7 +315,7 @@ protected:
 TEST_F(XServerTest, PreviewDrawsIntoAnotherProcesssWindowAndEnds) {
     const xcb_window_t window = createWindow(320, 160);
     TChild preview({"/p", std::to_string(window)}, childEnv, out("preview.txt"));
-    ASSERT_EQ(preview.wait(180s), std::optional<int>(0)) << readText(out("preview.txt"));
+    ASSERT_EQ(preview.wait(180s), std::optional<int>(0)) << test::readWholeFile(out("preview.txt"));
     // The picture stays in the window after the program has ended.
     const auto [share, colours] = litShare(window, 320, 160);
     EXPECT_GT(share, 0.5);
@@ -342,7 +339,7 @@ TEST_F(XServerTest, XScreenSaverWindowIsFollowedUntilItIsDestroyed) {
     const auto until = std::chrono::steady_clock::now() + 180s;
     while (litShare(window, 200, 100).first < 0.5 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(100ms);
-    EXPECT_GT(litShare(window, 200, 100).first, 0.5) << readText(out("hack.txt"));
+    EXPECT_GT(litShare(window, 200, 100).first, 0.5) << test::readWholeFile(out("hack.txt"));
     EXPECT_FALSE(hack.wait(1500ms)) << "ended while its window still exists";
     xcb_destroy_window(m_conn, window);
     xcb_flush(m_conn);
@@ -457,7 +454,7 @@ TEST_F(XScreenSaverHostTest, LargeWindowGetsTheWholeFrameAndSigtermEndsItAtOnce)
     TChild hack({"--root"}, hostedEnv(window), out("hack.txt"));
     const auto [likeRun, likePreview] = compareWithReferences(window, 800, 600);
     // Time panels, sun and moon as in the full frame; the preview form has none of them.
-    EXPECT_GT(likeRun, 0.97) << readText(out("hack.txt"));
+    EXPECT_GT(likeRun, 0.97) << test::readWholeFile(out("hack.txt"));
     EXPECT_LT(likePreview, likeRun - 0.01);
     EXPECT_FALSE(hack.wait(0ms)) << "ended while its window still exists";
     EXPECT_FALSE(std::filesystem::exists(lockFile()));
@@ -478,7 +475,7 @@ TEST_F(XScreenSaverHostTest, SettingsPreviewWindowGetsThePreviewForm) {
     std::snprintf(hex, sizeof hex, "0x%x", window);
     TChild hack({"--root", "--window-id", hex}, childEnv, out("hack.txt"));
     const auto [likeRun, likePreview] = compareWithReferences(window, 400, 300);
-    EXPECT_GT(likePreview, 0.97) << readText(out("hack.txt"));
+    EXPECT_GT(likePreview, 0.97) << test::readWholeFile(out("hack.txt"));
     EXPECT_LT(likeRun, likePreview - 0.01);
     EXPECT_FALSE(hack.wait(0ms)) << "a settings preview follows its window";
     hack.terminate();
@@ -495,7 +492,7 @@ TEST_F(XScreenSaverHostTest, RunsWhileAFullScreenCopyHoldsTheLock) {
     const auto until = std::chrono::steady_clock::now() + 180s;
     while (litShare(window, 640, 480).first < 0.5 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(100ms);
-    EXPECT_GT(litShare(window, 640, 480).first, 0.5) << readText(out("hack.txt"));
+    EXPECT_GT(litShare(window, 640, 480).first, 0.5) << test::readWholeFile(out("hack.txt"));
     hack.terminate();
     EXPECT_EQ(hack.wait(2s), std::optional<int>(0));
 }
@@ -555,10 +552,11 @@ protected:
             const std::string name = entry.path().filename().string();
             if (name.find_first_not_of("0123456789") != std::string::npos)
                 continue;
-            const std::string cmdline = readText(entry.path() / "cmdline");
+            const std::string cmdline = test::readWholeFile(entry.path() / "cmdline");
             if (!cmdline.starts_with(kProgram + '\0'))
                 continue;
-            const std::string environment = '\0' + readText(entry.path() / "environ") + '\0';
+            const std::string environment =
+                '\0' + test::readWholeFile(entry.path() / "environ") + '\0';
             if (environment.find('\0' + home + '\0') != std::string::npos)
                 found.push_back(pid_t(std::stoi(name)));
         }
@@ -586,11 +584,11 @@ TEST_F(XScreenSaverDaemonTest, ActivatedSaverShowsTheWholeFrameAndEndsTheProgram
         active = asUser({"/usr/bin/xscreensaver-command", "-activate"}, "command.txt", 10s) ==
                  std::optional<int>(0);
     }
-    ASSERT_TRUE(active) << readText(out("xscreensaver.txt"));
+    ASSERT_TRUE(active) << test::readWholeFile(out("xscreensaver.txt"));
 
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
     const auto [likeRun, likePreview] = compareWithReferences(root, 1024, 768);
-    EXPECT_GT(likeRun, 0.97) << readText(out("xscreensaver.txt"));
+    EXPECT_GT(likeRun, 0.97) << test::readWholeFile(out("xscreensaver.txt"));
     EXPECT_LT(likePreview, likeRun - 0.01);
     EXPECT_EQ(programProcesses().size(), 1u);
 
@@ -677,12 +675,12 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
     while ((window = ViewableTopLevel(m_conn, 640, 400)) == 0 &&
            std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(50ms);
-    ASSERT_NE(window, 0u) << readText(out("saver.txt"));
+    ASSERT_NE(window, 0u) << test::readWholeFile(out("saver.txt"));
     // The first frame is up while both downloads hang.
     while ((litShare(window, 640, 400).first < 0.5 || silent.requests().size() < 2) &&
            std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(50ms);
-    ASSERT_GT(litShare(window, 640, 400).first, 0.5) << readText(out("saver.txt"));
+    ASSERT_GT(litShare(window, 640, 400).first, 0.5) << test::readWholeFile(out("saver.txt"));
     ASSERT_GE(silent.requests().size(), 2u);
     // By now the cloud download has timed out and its error notice is up; the weather
     // download still waits for its answer.
@@ -705,7 +703,7 @@ TEST_F(XServerTest, KeyEndsTheSaverAtOnceWhileTheServersNeverAnswer) {
                    int(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
     EXPECT_LT(took, 200ms) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
                            << " ms from the key to the end of full-screen mode";
-    EXPECT_EQ(saver.wait(20s), std::optional<int>(0)) << readText(out("saver.txt"));
+    EXPECT_EQ(saver.wait(20s), std::optional<int>(0)) << test::readWholeFile(out("saver.txt"));
 }
 
 // Over someone else's window nobody can answer a box: an earth map that cannot be used is
@@ -725,8 +723,9 @@ TEST_F(XServerTest, AnUnusableEarthMapEndsThePreviewWithItsMessage) {
             args = {"-root"};
         }
         TChild preview(args, env, out("preview.txt"));
-        EXPECT_EQ(preview.wait(60s), std::optional<int>(1)) << readText(out("preview.txt"));
-        EXPECT_THAT(readText(out("preview.txt")),
+        EXPECT_EQ(preview.wait(60s), std::optional<int>(1))
+            << test::readWholeFile(out("preview.txt"));
+        EXPECT_THAT(test::readWholeFile(out("preview.txt")),
                     ::testing::HasSubstr("Error: The map image " + map.string() +
                                          " cannot be used: it is a folder, not a file. The "
                                          "screen saver cannot proceed."));

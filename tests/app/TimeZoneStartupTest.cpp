@@ -3,6 +3,7 @@
 #include "SaverTestSupport.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
+#include "support/LibraryMessages.h"
 #include "support/Unprivileged.h"
 
 #include <arpa/inet.h>
@@ -41,14 +42,7 @@ private:
     int m_port = 0;
 };
 
-class TimeZoneStartupTest : public SaverTest {
-protected:
-    static void SetLibrarySetting(const std::string& name, const std::string& value) {
-        auto key = platform::RegKey::create(platform::RegRoot::CurrentUser,
-                                            "Software\\Kestrelworks\\ZRNet");
-        ASSERT_TRUE(key && key->writeString(name, value) && key->flush());
-    }
-};
+class TimeZoneStartupTest : public SaverTest {};
 
 TEST_F(TimeZoneStartupTest, WithoutAFileOrAHostNothingIsSaidAndNothingWaits) {
     testing::internal::CaptureStderr();
@@ -90,8 +84,8 @@ TEST_F(TimeZoneStartupTest, ADatabaseFileOnDiskAnswersFromStartUpOn) {
 
 TEST_F(TimeZoneStartupTest, APossibleDownloadHoldsUpNeitherStartUpNorTheFirstFrame) {
     const TSilentServer server;
-    SetLibrarySetting("TZDB Host", server.host());
-    SetLibrarySetting("Time Zone Timeout", "8");
+    test::setNetSetting("TZDB Host", server.host());
+    test::setNetSetting("Time Zone Timeout", "8");
 
     const auto start = std::chrono::steady_clock::now();
     {
