@@ -6,6 +6,7 @@
 #include "RelocTestSupport.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
+#include "render/RenderTestSupport.h"
 #include "render/TimePanels.h"
 #include "render/WorldMap.h"
 
@@ -24,9 +25,6 @@ namespace zonara::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kChannelTolerance = 4;
-constexpr double kMaxDifferingShare = 0.003;
 
 double SolsticeNoon() {
     using namespace std::chrono;
@@ -111,31 +109,9 @@ TEST_F(RelocGoldenTest, PanelsStandWhereTheLabelsStoodAfterOk) {
     const TMonitorSize whole[] = {{W, H}};
     TBitmap32 frame(W, H, 0xFF000000);
     DrawMapLayer(frame, TMonitorLayout::SideBySide(whole), map, false, settings, utc, 96, &panels);
-    const QImage actual = frame.image().convertToFormat(QImage::Format_RGB32);
-
-    const fs::path golden = fs::path(ZONARA_TEST_DATA_DIR) / "config_ui" / "reloc_after_ok.png";
-    if (const char* update = std::getenv("ZONARA_UPDATE_GOLDENS"); update && *update == '1') {
-        fs::create_directories(golden.parent_path());
-        ASSERT_TRUE(actual.save(QString::fromStdString(golden.string()), "PNG", 0));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const QImage expected =
-        QImage(QString::fromStdString(golden.string())).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << golden << " is missing; see the top of this file";
-    ASSERT_EQ(actual.size(), expected.size());
-    int differing = 0;
-    for (int y = 0; y < H; ++y)
-        for (int x = 0; x < W; ++x) {
-            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-            differing += std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                   std::abs(qBlue(a) - qBlue(e))}) > kChannelTolerance;
-        }
-    if (differing > int(kMaxDifferingShare * W * H)) {
-        const fs::path out = fs::path(ZONARA_BINARY_DIR) / "golden-failures" / "reloc_after_ok.png";
-        fs::create_directories(out.parent_path());
-        actual.save(QString::fromStdString(out.string()));
-        ADD_FAILURE() << differing << " pixels differ; actual frame in " << out;
-    }
+    ExpectMatchesGolden(frame.image(),
+                        fs::path(ZONARA_TEST_DATA_DIR) / "config_ui" / "reloc_after_ok.png",
+                        "reloc_after_ok");
 }
 
 } // namespace

@@ -25,10 +25,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kChannelTolerance = 4;
-// Text edges may move by a shade between FreeType builds; a few hundred pixels at most.
-constexpr double kMaxDifferingShare = 0.003;
-
 double At(int y, int m, int d, int hour, int minute) {
     using namespace std::chrono;
     const auto days = sys_days{year{y} / m / d} - sys_days{year{1899} / 12 / 30};
@@ -209,29 +205,6 @@ QImage Render(const TGoldenCase& c, TWorldMap& map) {
     return view.convertToFormat(QImage::Format_RGB32);
 }
 
-struct TComparison {
-    int differing = 0;
-    int worst = 0;
-    QImage diff; // differing pixels red over a dimmed copy of the expected image
-};
-
-TComparison Compare(const QImage& actual, const QImage& expected) {
-    TComparison r;
-    r.diff = QImage(actual.size(), QImage::Format_RGB32);
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                    std::abs(qBlue(a) - qBlue(e))});
-            r.worst = std::max(r.worst, d);
-            const bool off = d > kChannelTolerance;
-            r.differing += off;
-            const int grey = qGray(e) / 3;
-            r.diff.setPixel(x, y, off ? qRgb(255, 0, 0) : qRgb(grey, grey, grey));
-        }
-    return r;
-}
-
 class GoldenImages : public ::testing::TestWithParam<TGoldenCase> {
 protected:
     static void SetUpTestSuite() {
@@ -253,31 +226,8 @@ TEST(GoldenFonts, OnlyThePackagedFontsAreVisible) {
 TEST_P(GoldenImages, FrameMatchesTheStoredImage) {
     const TGoldenCase& c = GetParam();
     const QImage actual = Render(c, *s_map);
-    const fs::path golden =
-        fs::path(ZONARA_TEST_DATA_DIR) / "render" / "golden" / (c.name + ".png");
-    if (const char* update = std::getenv("ZONARA_UPDATE_GOLDENS"); update && *update == '1') {
-        fs::create_directories(golden.parent_path());
-        ASSERT_TRUE(actual.save(QString::fromStdString(golden.string()), "PNG", 0));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const QImage expected =
-        QImage(QString::fromStdString(golden.string())).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << golden << " is missing; see the top of this file";
-    ASSERT_EQ(actual.size(), expected.size());
-
-    const TComparison r = Compare(actual, expected);
-    const int allowed = static_cast<int>(kMaxDifferingShare * actual.width() * actual.height());
-    if (r.differing > allowed) {
-        const fs::path out = fs::path(ZONARA_BINARY_DIR) / "golden-failures";
-        fs::create_directories(out);
-        const fs::path actualFile = out / (c.name + ".actual.png");
-        const fs::path diffFile = out / (c.name + ".diff.png");
-        actual.save(QString::fromStdString(actualFile.string()));
-        r.diff.save(QString::fromStdString(diffFile.string()));
-        ADD_FAILURE() << r.differing << " pixels differ by more than " << kChannelTolerance
-                      << " (allowed " << allowed << ", worst " << r.worst << ")\n  expected "
-                      << golden << "\n  actual   " << actualFile << "\n  diff     " << diffFile;
-    }
+    test::ExpectMatchesGolden(
+        actual, fs::path(ZONARA_TEST_DATA_DIR) / "render" / "golden" / (c.name + ".png"), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, GoldenImages, ::testing::ValuesIn(Cases()),

@@ -27,8 +27,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kChannelTolerance = 4;
-constexpr double kMaxDifferingShare = 0.003;
 constexpr const char* kFont = "Roboto Condensed";
 constexpr TColor32 kTileBackground = 0xFF2E4A62;
 
@@ -334,42 +332,8 @@ std::string PanelGolden::s_savedLocale;
 TEST_P(PanelGolden, MatchesTheStoredImage) {
     const TPanelGolden& c = GetParam();
     const QImage actual = c.render(*s_map);
-    const fs::path golden =
-        fs::path(ZONARA_TEST_DATA_DIR) / "render" / "golden" / (c.name + ".png");
-    if (const char* update = std::getenv("ZONARA_UPDATE_GOLDENS"); update && *update == '1') {
-        fs::create_directories(golden.parent_path());
-        ASSERT_TRUE(actual.save(QString::fromStdString(golden.string()), "PNG", 0));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const QImage expected =
-        QImage(QString::fromStdString(golden.string())).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << golden << " is missing; see the top of this file";
-    ASSERT_EQ(actual.size(), expected.size());
-
-    int differing = 0, worst = 0;
-    QImage diff(actual.size(), QImage::Format_RGB32);
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                    std::abs(qBlue(a) - qBlue(e))});
-            worst = std::max(worst, d);
-            differing += d > kChannelTolerance;
-            const int grey = qGray(e) / 3;
-            diff.setPixel(x, y, d > kChannelTolerance ? qRgb(255, 0, 0) : qRgb(grey, grey, grey));
-        }
-    const int allowed = static_cast<int>(kMaxDifferingShare * actual.width() * actual.height());
-    if (differing > allowed) {
-        const fs::path out = fs::path(ZONARA_BINARY_DIR) / "golden-failures";
-        fs::create_directories(out);
-        const fs::path actualFile = out / (c.name + ".actual.png");
-        const fs::path diffFile = out / (c.name + ".diff.png");
-        actual.save(QString::fromStdString(actualFile.string()));
-        diff.save(QString::fromStdString(diffFile.string()));
-        ADD_FAILURE() << differing << " pixels differ by more than " << kChannelTolerance
-                      << " (allowed " << allowed << ", worst " << worst << ")\n  expected "
-                      << golden << "\n  actual   " << actualFile << "\n  diff     " << diffFile;
-    }
+    test::ExpectMatchesGolden(
+        actual, fs::path(ZONARA_TEST_DATA_DIR) / "render" / "golden" / (c.name + ".png"), c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, PanelGolden, ::testing::ValuesIn(Cases()),

@@ -242,42 +242,10 @@ TEST_F(WeatherPanelDrawing, OverTheMapTouchesOnlyItsPlace) {
 
 // --- Golden images ------------------------------------------------------------------------
 
-constexpr int kChannelTolerance = 4;
-constexpr double kMaxDifferingShare = 0.003;
-
 void ExpectGolden(const TBitmap32& frame, const std::string& name) {
     TBitmap32 copy = frame;
-    const QImage actual = copy.image().convertToFormat(QImage::Format_RGB32);
-    const fs::path golden = fs::path(ZONARA_TEST_DATA_DIR) / "render" / "golden" / (name + ".png");
-    if (const char* update = std::getenv("ZONARA_UPDATE_GOLDENS"); update && *update == '1') {
-        ASSERT_TRUE(actual.save(QString::fromStdString(golden.string()), "PNG", 0));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const QImage expected =
-        QImage(QString::fromStdString(golden.string())).convertToFormat(QImage::Format_RGB32);
-    ASSERT_FALSE(expected.isNull()) << golden << " is missing; see the top of this file";
-    ASSERT_EQ(actual.size(), expected.size());
-    int differing = 0, worst = 0;
-    QImage diff(actual.size(), QImage::Format_RGB32);
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) {
-            const QRgb a = actual.pixel(x, y), e = expected.pixel(x, y);
-            const int d = std::max({std::abs(qRed(a) - qRed(e)), std::abs(qGreen(a) - qGreen(e)),
-                                    std::abs(qBlue(a) - qBlue(e))});
-            worst = std::max(worst, d);
-            differing += d > kChannelTolerance;
-            const int grey = qGray(e) / 3;
-            diff.setPixel(x, y, d > kChannelTolerance ? qRgb(255, 0, 0) : qRgb(grey, grey, grey));
-        }
-    const int allowed = static_cast<int>(kMaxDifferingShare * actual.width() * actual.height());
-    if (differing > allowed) {
-        const fs::path out = fs::path(ZONARA_BINARY_DIR) / "golden-failures";
-        fs::create_directories(out);
-        actual.save(QString::fromStdString((out / (name + ".actual.png")).string()));
-        diff.save(QString::fromStdString((out / (name + ".diff.png")).string()));
-        ADD_FAILURE() << differing << " pixels differ by more than " << kChannelTolerance
-                      << " (allowed " << allowed << ", worst " << worst << "); see " << out;
-    }
+    test::ExpectMatchesGolden(
+        copy.image(), fs::path(ZONARA_TEST_DATA_DIR) / "render" / "golden" / (name + ".png"), name);
 }
 
 class WeatherPanelGolden : public WeatherPanelDrawing {};
