@@ -133,9 +133,8 @@ int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
         if (SaverParentWnd == 0)
             return 0;
     }
-    platform::setMessagePolicy(
-        SaverMessagePolicy(SaverMode, command.xscreensaver,
-                           QGuiApplication::platformName().toStdString()));
+    platform::setMessagePolicy(SaverMessagePolicy(SaverMode, command.xscreensaver,
+                                                  QGuiApplication::platformName().toStdString()));
 
     try {
         if (SaverMode == smConfigure)

@@ -281,7 +281,8 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
         std::string joined(trim(physical[i]));
         // Only a value line continues; a comment or a kept unreadable line that happens to end
         // in a backslash must not swallow the line after it when the file is read again.
-        const bool isValueLine = !joined.empty() && (joined.front() == '"' || joined.front() == '@');
+        const bool isValueLine =
+            !joined.empty() && (joined.front() == '"' || joined.front() == '@');
         const bool isHexValue = isValueLine && (joined.find("=hex") != std::string::npos ||
                                                 joined.find("= hex") != std::string::npos);
         while (isHexValue && !joined.empty() && joined.back() == '\\') {

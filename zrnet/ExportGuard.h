@@ -6,8 +6,7 @@
 
 namespace zonara::net {
 
-template <class Result, class Body>
-Result guarded(Result onFailure, Body&& body) noexcept {
+template <class Result, class Body> Result guarded(Result onFailure, Body&& body) noexcept {
     try {
         return std::forward<Body>(body)();
     } catch (...) {

@@ -2,6 +2,7 @@
 // core links and tests on its own.
 
 #include "zrnet/NetMessages.h"
+
 #include "zrnet/Utf16.h"
 #include "zrnet/ZRNet.h"
 
@@ -16,9 +17,13 @@ std::atomic<ZRNetMessageHandler> g_messageHandler{nullptr};
 
 extern "C" {
 
-ZRNET_API void* CoTaskMemAlloc(size_t size) { return std::malloc(size == 0 ? 1 : size); }
+ZRNET_API void* CoTaskMemAlloc(size_t size) {
+    return std::malloc(size == 0 ? 1 : size);
+}
 
-ZRNET_API void CoTaskMemFree(void* block) { std::free(block); }
+ZRNET_API void CoTaskMemFree(void* block) {
+    std::free(block);
+}
 
 ZRNET_API void ZRNetSetMessageHandler(ZRNetMessageHandler handler) {
     g_messageHandler.store(handler);

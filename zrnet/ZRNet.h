@@ -77,11 +77,9 @@ ZRNET_API char16_t* GetPublicHolidaysByYear(const char16_t* Country, int32_t Yea
 /** 15: the public holidays of a date range as text lines. Failure: lines so far. */
 ZRNET_API char16_t* GetPublicHolidaysByDateRange(const char16_t* Country, int32_t StartYear,
                                                  int32_t StartMonth, int32_t StartDay,
-                                                 int32_t EndYear, int32_t EndMonth,
-                                                 int32_t EndDay);
+                                                 int32_t EndYear, int32_t EndMonth, int32_t EndDay);
 /** 16: whether the date is a public holiday. Failure: 0. */
-ZRNET_API ZRBOOL IsPublicHoliday(const char16_t* Country, int32_t Year, int32_t Month,
-                                 int32_t Day);
+ZRNET_API ZRBOOL IsPublicHoliday(const char16_t* Country, int32_t Year, int32_t Month, int32_t Day);
 /** 17: the public holidays on the date as text lines. Failure: lines so far. */
 ZRNET_API char16_t* IsPublicHolidayGet(const char16_t* Country, int32_t Year, int32_t Month,
                                        int32_t Day);

@@ -9,7 +9,6 @@
 #include "zrnet/tz/ZoneProvider.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "services/ZRGlobal.h"
 
 #include "platform/Dialogs.h"
-#include "support/ScopedEnv.h"
 #include "platform/SpecialFolders.h"
 #include "services/ShippedData.h"
+#include "support/ScopedEnv.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

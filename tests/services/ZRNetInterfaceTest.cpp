@@ -1,7 +1,7 @@
 #include "services/ZRNetInterface.h"
 
-#include "support/ScopedEnv.h"
 #include "services/TextTrim.h"
+#include "support/ScopedEnv.h"
 
 #include <chrono>
 #include <filesystem>

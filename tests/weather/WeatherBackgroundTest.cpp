@@ -2,8 +2,8 @@
 // shows the caches as they are meanwhile, and the first update after the download ended
 // commits it as a blocking update would (files, cache time, notices).
 
-#include "support/HttpTestServer.h"
 #include "WeatherTestSupport.h"
+#include "support/HttpTestServer.h"
 #include "weather/WeatherServices.h"
 
 #include <chrono>

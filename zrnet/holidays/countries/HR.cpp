@@ -32,8 +32,7 @@ constexpr HolidayRule kRules[] = {
      .localName = "Dan državnosti",
      .englishName = "Statehood Day",
      .years = {2002, 2019}},
-    {on<August, 5>,
-     "Dan pobjede i domovinske zahvalnosti i Dan hrvatskih branitelja",
+    {on<August, 5>, "Dan pobjede i domovinske zahvalnosti i Dan hrvatskih branitelja",
      "Victory and Homeland Thanksgiving Day"},
     {on<August, 15>, "Velika Gospa", "Assumption Day"},
     {.date = on<October, 8>,
@@ -52,7 +51,6 @@ constexpr HolidayRule kRules[] = {
 
 } // namespace
 
-CroatiaProvider::CroatiaProvider()
-    : RuleTableProvider(CountryCode::HR, kRules, {}) {}
+CroatiaProvider::CroatiaProvider() : RuleTableProvider(CountryCode::HR, kRules, {}) {}
 
 } // namespace zonara::net::holidays
