@@ -8,6 +8,7 @@ namespace zonara::platform {
 
 class TFd {
 public:
+    TFd() = default;
     explicit TFd(int fd) : m_fd(fd) {}
     ~TFd() {
         if (m_fd >= 0)
@@ -15,12 +16,19 @@ public:
     }
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
+    TFd(TFd&& other) noexcept : m_fd(other.release()) {}
+    TFd& operator=(TFd&& other) noexcept {
+        if (this != &other) {
+            TFd old(std::exchange(m_fd, other.release()));
+        }
+        return *this;
+    }
     int get() const { return m_fd; }
     // Gives up ownership: the caller closes the descriptor.
     int release() { return std::exchange(m_fd, -1); }
 
 private:
-    int m_fd;
+    int m_fd = -1;
 };
 
 } // namespace zonara::platform

@@ -54,6 +54,29 @@ int openForReading(const std::string& path, std::string& problem, bool& missing)
     return fd;
 }
 
+// Opens an ordinary file no larger than maxBytes; on failure the descriptor is -1 and
+// result says why.
+TFd openRegularWithin(const std::string& path, uint64_t maxBytes, TFileRead& result,
+                      uint64_t& size) {
+    TFd fd(openForReading(path, result.problem, result.missing));
+    if (fd.get() < 0)
+        return fd;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0)
+        result.problem = errnoProblem(errno);
+    else
+        result.problem = typeProblem(st);
+    if (!result.problem.empty())
+        return TFd();
+    size = static_cast<uint64_t>(st.st_size);
+    if (size > maxBytes) {
+        result.problem = "it is " + DescribeByteCount(size) + ", more than the " +
+                         DescribeByteCount(maxBytes) + " such a file can be";
+        return TFd();
+    }
+    return fd;
+}
+
 } // namespace
 
 std::string DescribeByteCount(uint64_t bytes) {
@@ -81,22 +104,10 @@ std::string FileOpenProblem(const std::string& path) {
 
 TFileRead ReadWholeFile(const std::string& path, uint64_t maxBytes) {
     TFileRead result;
-    const TFd fd(openForReading(path, result.problem, result.missing));
+    uint64_t size = 0;
+    const TFd fd = openRegularWithin(path, maxBytes, result, size);
     if (fd.get() < 0)
         return result;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        result.problem = errnoProblem(errno);
-        return result;
-    }
-    if (result.problem = typeProblem(st); !result.problem.empty())
-        return result;
-    const auto size = static_cast<uint64_t>(st.st_size);
-    if (size > maxBytes) {
-        result.problem = "it is " + DescribeByteCount(size) + ", more than the " +
-                         DescribeByteCount(maxBytes) + " such a file can be";
-        return result;
-    }
     // The size may change under us: read to the end, but never past the limit.
     result.bytes.resize(static_cast<size_t>(size));
     size_t filled = 0;
@@ -151,22 +162,10 @@ TFileRead ReadFileStart(const std::string& path, uint64_t maxBytes, size_t prefi
                         bool& wholeFile) {
     wholeFile = false;
     TFileRead result;
-    const TFd fd(openForReading(path, result.problem, result.missing));
+    uint64_t size = 0;
+    const TFd fd = openRegularWithin(path, maxBytes, result, size);
     if (fd.get() < 0)
         return result;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0) {
-        result.problem = errnoProblem(errno);
-        return result;
-    }
-    if (result.problem = typeProblem(st); !result.problem.empty())
-        return result;
-    const auto size = static_cast<uint64_t>(st.st_size);
-    if (size > maxBytes) {
-        result.problem = "it is " + DescribeByteCount(size) + ", more than the " +
-                         DescribeByteCount(maxBytes) + " such a file can be";
-        return result;
-    }
     result.bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, prefixBytes)));
     size_t filled = 0;
     while (filled < result.bytes.size()) {
