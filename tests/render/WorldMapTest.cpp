@@ -35,6 +35,20 @@ protected:
         img.fill(colour);
         ASSERT_TRUE(img.save(QString::fromStdString(m_dataDir + name), "JPG", 95));
     }
+    // The gradual shadow without icons, 720 x 360, at the June solstice's noon UTC.
+    TBitmap32 drawSolsticeNoon() const {
+        TSettings s(false, TSettingsEnvironment{});
+        s.FPaintShadow = true;
+        s.FNightShadowStyle = 0;
+        s.FPaintSunPos = false;
+        s.FPaintMoonPos = false;
+        s.FMapFitToScreen = true;
+        TWorldMap map;
+        map.loadMapImages(m_dataDir);
+        TBitmap32 frame(720, 360);
+        map.drawWorldMap(frame, false, s, DateValue(2026, 6, 21, 12.0), 96);
+        return frame;
+    }
 };
 
 bool IsDay(TColor32 c) {
@@ -103,16 +117,7 @@ TEST(MapGeometry, CentreShifts) {
 }
 
 TEST_F(WorldMapTest, SolsticeNoonLightsTheArcticAndDarkensAntarctica) {
-    TSettings s(false, TSettingsEnvironment{});
-    s.FPaintShadow = true;
-    s.FNightShadowStyle = 0;
-    s.FPaintSunPos = false;
-    s.FPaintMoonPos = false;
-    s.FMapFitToScreen = true;
-    TWorldMap map;
-    map.loadMapImages(m_dataDir);
-    TBitmap32 frame(720, 360);
-    map.drawWorldMap(frame, false, s, DateValue(2026, 6, 21, 12.0), 96);
+    const TBitmap32 frame = drawSolsticeNoon();
 
     EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "sub-solar point near 0 E, 23.4 N";
     EXPECT_TRUE(IsNight(frame.pixel(5, 180))) << "180 degrees on the equator";
@@ -210,16 +215,7 @@ TEST_F(WorldMapTest, FullyLitAndFullyDarkPixelsAreTheMapsOwnPixels) {
     const TBitmap32 day = stretched("EarthMapD.jpg");
     const TBitmap32 night = stretched("EarthMapN.jpg");
 
-    TSettings s(false, TSettingsEnvironment{});
-    s.FPaintShadow = true;
-    s.FNightShadowStyle = 0;
-    s.FPaintSunPos = false;
-    s.FPaintMoonPos = false;
-    s.FMapFitToScreen = true;
-    TWorldMap map;
-    map.loadMapImages(m_dataDir);
-    TBitmap32 frame(720, 360);
-    map.drawWorldMap(frame, false, s, DateValue(2026, 6, 21, 12.0), 96);
+    const TBitmap32 frame = drawSolsticeNoon();
     int brightChannels = 0;
     for (int x = 0; x < 720; ++x) {
         ASSERT_EQ(frame.pixel(x, 5), day.pixel(x, 5)) << "arctic column " << x;
