@@ -2,6 +2,8 @@
 // replacement, and the built loop with a reader that must never see a partial picture.
 #include "tools/zonara-render/Wallpaper.h"
 
+#include "support/ExecProgram.h"
+
 #include <QImage>
 #include <chrono>
 #include <csignal>
@@ -192,10 +194,6 @@ protected:
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string program = ZONARA_BINARY_DIR "/bin/zonara-render";
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             setenv("PATH", (m_dir / "bin").c_str(), 1);
             setenv("DISPLAY", ":none", 1);
@@ -203,8 +201,7 @@ protected:
             unsetenv("SWAYSOCK");
             if (!freopen((m_dir / "stderr.txt").c_str(), "w", stderr))
                 _exit(127);
-            execv(program.c_str(), argv.data());
-            _exit(127);
+            test::execOrExit(program, args);
         }
         return pid;
     }

@@ -1,6 +1,7 @@
 // Runs the built zonara-render with its registry and data folders in a private folder.
 #include "platform/Registry.h"
 #include "settings/ZRSettings.h"
+#include "support/ExecProgram.h"
 #include "support/PrivateFolders.h"
 
 #include <QImage>
@@ -47,15 +48,10 @@ protected:
         const pid_t pid = fork();
         if (pid == 0) {
             const std::string program = ZONARA_BINARY_DIR "/bin/zonara-render";
-            std::vector<char*> argv{const_cast<char*>(program.c_str())};
-            for (const std::string& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
             setenv("QT_QPA_PLATFORM", "offscreen", 1);
             if (!freopen(errFile.c_str(), "w", stderr) || !freopen("/dev/null", "w", stdout))
                 _exit(127);
-            execv(program.c_str(), argv.data());
-            _exit(127);
+            test::execOrExit(program, args);
         }
         TRunResult result;
         int status = 0;

@@ -3,6 +3,7 @@
 // user name and password). The proxy packages are test requirements: a missing binary fails.
 
 #include "WeatherTestSupport.h"
+#include "support/ExecProgram.h"
 #include "support/HttpTestServer.h"
 #include "weather/WeatherServices.h"
 
@@ -56,7 +57,7 @@ std::string findProgram(const std::string& name) {
 // A proxy server process started for one test and stopped (by its own pid) afterwards.
 class ProxyProcess {
 public:
-    ProxyProcess(const std::string& program, std::vector<std::string> args, int port,
+    ProxyProcess(const std::string& program, const std::vector<std::string>& args, int port,
                  const fs::path& log)
         : m_port(port) {
         const std::string path = findProgram(program);
@@ -65,18 +66,12 @@ public:
                                 "that provides it";
             return;
         }
-        args.insert(args.begin(), path);
         m_pid = ::fork();
         if (m_pid == 0) {
             const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             ::dup2(out, 1);
             ::dup2(out, 2);
-            std::vector<char*> argv;
-            for (auto& a : args)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            ::execv(path.c_str(), argv.data());
-            ::_exit(127);
+            test::execOrExit(path, args);
         }
         for (int i = 0; i < 200 && !acceptsConnections(port); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
