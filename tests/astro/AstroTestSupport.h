@@ -2,6 +2,7 @@
 // Places, dates and small helpers shared by the astronomy tests.
 
 #include <chrono>
+#include <cmath>
 
 namespace zonara::astro_test {
 
@@ -13,6 +14,16 @@ inline double DateTime(int year, unsigned month, unsigned day, int hour = 0, int
     const sys_days epoch = sys_days{std::chrono::year{1899} / December / 30};
     return static_cast<double>((d - epoch).count()) +
            (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
+}
+
+// a - b in degrees, brought into -180..180.
+inline double AngleDiff(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180.0)
+        d -= 360.0;
+    else if (d < -180.0)
+        d += 360.0;
+    return d;
 }
 
 inline double Minutes(double days) {

@@ -17,16 +17,6 @@ using namespace astro_test;
 
 const double kReferenceNewMoon = DateTime(2022, 9, 25, 17, 54);
 
-double AngleDiff(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180.0) {
-        d -= 360.0;
-    } else if (d < -180.0) {
-        d += 360.0;
-    }
-    return d;
-}
-
 TEST(MoonPhase, AgeIndexAndName) {
     struct Row {
         const char* name;

@@ -15,16 +15,6 @@ namespace {
 
 using namespace astro_test;
 
-double AngleDiff(double a, double b) {
-    double d = std::fmod(a - b, 360.0);
-    if (d > 180.0) {
-        d -= 360.0;
-    } else if (d < -180.0) {
-        d += 360.0;
-    }
-    return d;
-}
-
 TEST(FloatMod, KeepsTheSignOfTheValue) {
     struct Row {
         double divisor, value, expected;
