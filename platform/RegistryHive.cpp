@@ -126,6 +126,10 @@ bool parseValueData(std::string_view text, RegValue& out, bool& isDeletion) {
         const size_t end = parseQuoted(text, s);
         if (end == std::string_view::npos || !trim(text.substr(end)).empty())
             return false;
+        // Trailing NULs end a text, as they do in the hex(1) form it may be saved in; kept,
+        // they would be lost at the next save and load.
+        while (!s.empty() && s.back() == '\0')
+            s.pop_back();
         out.type = RegType::String;
         out.data.assign(s.begin(), s.end());
         return true;

@@ -348,6 +348,31 @@ TEST_F(RegistryTest, OverlongKeyLinesAreKeptAsUnreadableLines) {
     EXPECT_EQ(parsed.keys[0].path, "Short");
 }
 
+// A quoted text with NUL bytes in it (another tool's output, or damage) is saved in the hex(1)
+// form, where trailing NULs end the text: read again it must be the same text.
+TEST(RegistryHiveText, TextWithNulBytesSurvivesASaveAndLoad) {
+    using namespace std::string_literals;
+    const std::string text = "Windows Registry Editor Version 5.00\r\n\r\n[HKCU\\X]\r\n"
+                             "\"Trailing\"=\"Z\xC3\xBCrich \\\"\0\0\0\0\"\r\n"
+                             "\"Inside\"=\"a\0b\"\r\n"s;
+    const struct {
+        const char* name;
+        std::string expected;
+    } cases[] = {{"Trailing", "Z\xC3\xBCrich \""}, {"Inside", "a\0b"s}};
+    const hive::Hive parsed = hive::parse(text);
+    const hive::Hive reread = hive::parse(hive::serialize(parsed));
+    ASSERT_EQ(parsed.keys.size(), 1u);
+    ASSERT_EQ(reread.keys.size(), 1u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const hive::Hive* tree : {&parsed, &reread}) {
+            const hive::NamedValue* value = hive::findValue(tree->keys[0], c.name);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(std::string(value->value.data.begin(), value->value.data.end()), c.expected);
+        }
+    }
+}
+
 // What stands in place of user.reg, and whether it bites when the tests run as root.
 class UnreadableHiveTest : public RegistryTest {
 protected:
