@@ -270,7 +270,9 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
         if (end == std::string_view::npos)
             end = text.size();
         std::string line(text.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r')
+        // Every carriage return at the end goes: one left on a kept line would be taken off at
+        // the next reading, so each save would change the file again.
+        while (!line.empty() && line.back() == '\r')
             line.pop_back();
         physical.push_back(std::move(line));
         if (end == text.size())

@@ -373,6 +373,20 @@ TEST(RegistryHiveText, TextWithNulBytesSurvivesASaveAndLoad) {
     }
 }
 
+// Lines written with stray carriage returns (CR CR LF) are kept without them, so the first
+// save gives the file that every later save writes again.
+TEST(RegistryHiveText, KeptLinesAreStableAfterTheFirstSave) {
+    const std::string text = "Windows Registry Editor Version 5.00\r\r\n\r\n"
+                             "[HKEY_CLASSES_ROOT\\.x]\r\nkept as it is\r\r\r\n"
+                             "[HKCU\\X]\r\nnoise\r\r\n\"A\"=\"b\"\r\r\n";
+    const std::string saved = hive::serialize(hive::parse(text));
+    EXPECT_EQ(saved.find('\r'), std::string::npos) << saved;
+    EXPECT_NE(saved.find("\nkept as it is\n"), std::string::npos) << saved;
+    EXPECT_EQ(hive::findValue(hive::parse(saved).keys.back(), "A")->value.data,
+              (std::vector<uint8_t>{'b'}));
+    EXPECT_EQ(hive::serialize(hive::parse(saved)), saved);
+}
+
 // What stands in place of user.reg, and whether it bites when the tests run as root.
 class UnreadableHiveTest : public RegistryTest {
 protected:
