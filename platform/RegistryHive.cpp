@@ -291,7 +291,11 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
             !joined.empty() && (joined.front() == '"' || joined.front() == '@');
         const bool isHexValue = isValueLine && (joined.find("=hex") != std::string::npos ||
                                                 joined.find("= hex") != std::string::npos);
-        while (isHexValue && !joined.empty() && joined.back() == '\\') {
+        // Whether a line continues is its own last character. A line ending in two backslashes
+        // keeps one once the first is taken off; judged by the joined text, the blank line after
+        // it would continue the value too and swallow the line after that.
+        bool continues = isHexValue && !joined.empty() && joined.back() == '\\';
+        while (continues) {
             joined.pop_back();
             if (i + 1 >= physical.size()) {
                 logical.truncated = true;
@@ -299,7 +303,9 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
             }
             ++i;
             logical.originals.push_back(physical[i]);
-            joined += trim(physical[i]);
+            const std::string_view next = trim(physical[i]);
+            joined += next;
+            continues = !next.empty() && next.back() == '\\';
         }
         logical.text = std::move(joined);
         out.push_back(std::move(logical));

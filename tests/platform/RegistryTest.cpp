@@ -387,6 +387,19 @@ TEST(RegistryHiveText, KeptLinesAreStableAfterTheFirstSave) {
     EXPECT_EQ(hive::serialize(hive::parse(saved)), saved);
 }
 
+// A blank line ends a value continued with a backslash, even when the line before it ends in
+// two: the key after the blank line is read, and a save is stable.
+TEST(RegistryHiveText, ABlankLineEndsAContinuedValue) {
+    const std::string text = "REGEDIT4\n\n[HKCU\\Y]\n\"h\"=hex:01,\\\\\n\n[HKCU\\Z]\n\"B\"=\"b\"\n";
+    const hive::Hive parsed = hive::parse(text);
+    ASSERT_EQ(parsed.keys.size(), 2u);
+    EXPECT_EQ(parsed.keys[1].path, "Z");
+    ASSERT_NE(hive::findValue(parsed.keys[1], "B"), nullptr);
+    // The blank line is kept as an unreadable line, which loses its trailing blank once.
+    const std::string saved = hive::serialize(hive::parse(hive::serialize(parsed)));
+    EXPECT_EQ(hive::serialize(hive::parse(saved)), saved);
+}
+
 // What stands in place of user.reg, and whether it bites when the tests run as root.
 class UnreadableHiveTest : public RegistryTest {
 protected:
