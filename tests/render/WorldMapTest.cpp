@@ -35,18 +35,21 @@ protected:
         img.fill(colour);
         ASSERT_TRUE(img.save(QString::fromStdString(m_dataDir + name), "JPG", 95));
     }
-    // The gradual shadow without icons, 720 x 360, at the June solstice's noon UTC.
-    TBitmap32 drawSolsticeNoon() const {
+    static TSettings gradualShadowWithoutIcons() {
         TSettings s(false, TSettingsEnvironment{});
         s.FPaintShadow = true;
         s.FNightShadowStyle = 0;
         s.FPaintSunPos = false;
         s.FPaintMoonPos = false;
         s.FMapFitToScreen = true;
+        return s;
+    }
+    // A 720 x 360 frame at the June solstice's noon UTC.
+    TBitmap32 drawSolsticeNoon(const TSettings& s, bool preview = false) const {
         TWorldMap map;
         map.loadMapImages(m_dataDir);
         TBitmap32 frame(720, 360);
-        map.drawWorldMap(frame, false, s, DateValue(2026, 6, 21, 12.0), 96);
+        map.drawWorldMap(frame, preview, s, DateValue(2026, 6, 21, 12.0), 96);
         return frame;
     }
 };
@@ -117,7 +120,7 @@ TEST(MapGeometry, CentreShifts) {
 }
 
 TEST_F(WorldMapTest, SolsticeNoonLightsTheArcticAndDarkensAntarctica) {
-    const TBitmap32 frame = drawSolsticeNoon();
+    const TBitmap32 frame = drawSolsticeNoon(gradualShadowWithoutIcons());
 
     EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "sub-solar point near 0 E, 23.4 N";
     EXPECT_TRUE(IsNight(frame.pixel(5, 180))) << "180 degrees on the equator";
@@ -184,10 +187,7 @@ TEST_F(WorldMapTest, TintedShadingAndPreviewLeaveOutIcons) {
     s.FShadowTint = 0x00000000;
     s.FPaintSunPos = true;
     s.FMapFitToScreen = true;
-    TWorldMap map;
-    map.loadMapImages(m_dataDir);
-    TBitmap32 frame(720, 360);
-    map.drawWorldMap(frame, true, s, DateValue(2026, 6, 21, 12.0), 96);
+    const TBitmap32 frame = drawSolsticeNoon(s, true);
     const TColor32 night = frame.pixel(5, 180);
     EXPECT_NEAR(GreenOf(night), 100, 6) << "half-translucent black over the day map";
     EXPECT_TRUE(IsDay(frame.pixel(360, 112))) << "no sun icon in preview";
@@ -215,7 +215,7 @@ TEST_F(WorldMapTest, FullyLitAndFullyDarkPixelsAreTheMapsOwnPixels) {
     const TBitmap32 day = stretched("EarthMapD.jpg");
     const TBitmap32 night = stretched("EarthMapN.jpg");
 
-    const TBitmap32 frame = drawSolsticeNoon();
+    const TBitmap32 frame = drawSolsticeNoon(gradualShadowWithoutIcons());
     int brightChannels = 0;
     for (int x = 0; x < 720; ++x) {
         ASSERT_EQ(frame.pixel(x, 5), day.pixel(x, 5)) << "arctic column " << x;
