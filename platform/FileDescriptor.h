@@ -17,12 +17,6 @@ public:
     TFd(const TFd&) = delete;
     TFd& operator=(const TFd&) = delete;
     TFd(TFd&& other) noexcept : m_fd(other.release()) {}
-    TFd& operator=(TFd&& other) noexcept {
-        if (this != &other) {
-            TFd old(std::exchange(m_fd, other.release()));
-        }
-        return *this;
-    }
     int get() const { return m_fd; }
     // Gives up ownership: the caller closes the descriptor.
     int release() { return std::exchange(m_fd, -1); }
