@@ -30,6 +30,12 @@ char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// Takes every trailing `c` off a narrow or wide string.
+template <typename Text> void dropTrailing(Text& text, typename Text::value_type c) {
+    while (!text.empty() && text.back() == c)
+        text.pop_back();
+}
+
 std::string_view trim(std::string_view s) {
     const auto isSpace = [](char c) {
         return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -97,8 +103,7 @@ std::string utf16leToUtf8(const std::vector<uint8_t>& bytes) {
     std::u16string units;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2)
         units += static_cast<char16_t>(bytes[i] | (bytes[i + 1] << 8));
-    while (!units.empty() && units.back() == u'\0')
-        units.pop_back();
+    dropTrailing(units, u'\0');
     return fromUtf16(units);
 }
 
@@ -128,8 +133,7 @@ bool parseValueData(std::string_view text, RegValue& out, bool& isDeletion) {
             return false;
         // Trailing NULs end a text, as they do in the hex(1) form it may be saved in; kept,
         // they would be lost at the next save and load.
-        while (!s.empty() && s.back() == '\0')
-            s.pop_back();
+        dropTrailing(s, '\0');
         out.type = RegType::String;
         out.data.assign(s.begin(), s.end());
         return true;
@@ -272,8 +276,7 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
         std::string line(text.substr(start, end - start));
         // Every carriage return at the end goes: one left on a kept line would be taken off at
         // the next reading, so each save would change the file again.
-        while (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        dropTrailing(line, '\r');
         physical.push_back(std::move(line));
         if (end == text.size())
             break;
@@ -294,7 +297,7 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
         // Whether a line continues is its own last character. A line ending in two backslashes
         // keeps one once the first is taken off; judged by the joined text, the blank line after
         // it would continue the value too and swallow the line after that.
-        bool continues = isHexValue && !joined.empty() && joined.back() == '\\';
+        bool continues = isHexValue && joined.ends_with('\\');
         while (continues) {
             joined.pop_back();
             if (i + 1 >= physical.size()) {
@@ -305,7 +308,7 @@ std::vector<LogicalLine> splitLines(std::string_view text) {
             logical.originals.push_back(physical[i]);
             const std::string_view next = trim(physical[i]);
             joined += next;
-            continues = !next.empty() && next.back() == '\\';
+            continues = next.ends_with('\\');
         }
         logical.text = std::move(joined);
         out.push_back(std::move(logical));
@@ -546,8 +549,7 @@ std::string normalizePath(std::string_view path) {
             continue;
         out += c;
     }
-    while (!out.empty() && out.back() == '\\')
-        out.pop_back();
+    dropTrailing(out, '\\');
     return out;
 }
 
