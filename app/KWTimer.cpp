@@ -1,5 +1,7 @@
 #include "app/KWTimer.h"
 
+#include "app/FlagScope.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -16,18 +18,6 @@ constexpr int64_t kMsPerDay = 86'400'000;
 double fractionOf(double value) {
     return value - std::trunc(value);
 }
-
-// Clears a flag when the scope ends, also by an exception.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~TFlagScope() { m_flag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 } // namespace
 

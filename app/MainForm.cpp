@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/FlagScope.h"
 #include "app/SingleInstance.h"
 #include "app/X11Window.h"
 #include "astro/Sun.h"
@@ -76,18 +77,6 @@ void CopyRect(const TBitmap32& source, const TRect& rect, TBitmap32& target, int
         }
     }
 }
-
-// Clears a guard when the scope ends, also by an exception.
-class TGuard {
-public:
-    explicit TGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~TGuard() { m_flag = false; }
-    TGuard(const TGuard&) = delete;
-    TGuard& operator=(const TGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 std::string describe(const std::exception_ptr& error) {
     try {
@@ -456,7 +445,7 @@ void TMainForm::WMMessage() {
 void TMainForm::MainTimerTimer() {
     m_mainTimer->SetEnabled(false);
     if (!FIsInTimer) {
-        const TGuard guard(FIsInTimer);
+        const TFlagScope guard(FIsInTimer);
         m_mainTimer->SetInterval(kRunningInterval);
         m_mainTimer->OnTimer = nullptr;
         if (composesFrames()) {
@@ -505,7 +494,7 @@ void TMainForm::MainTimerSecond(uint16_t /*second*/) {
     if (!FHasPainted || FIsInClock)
         return;
     try {
-        const TGuard guard(FIsInClock);
+        const TFlagScope guard(FIsInClock);
         RedrawClock();
         // Only the clock changed: hand only its rectangle to the window.
         Present(toQRect(m_clockPlacement.screen));
@@ -532,7 +521,7 @@ bool TMainForm::RenderFrame() {
         return false;
     std::exception_ptr failure;
     {
-        const TGuard guard(FIsDrawing);
+        const TFlagScope guard(FIsDrawing);
         try {
             const TSettings& s = *m_settings;
             WBitmap.clear(0xFF000000);

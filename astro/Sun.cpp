@@ -170,14 +170,10 @@ TRiseSetResult SunRiseSet(double date, double latitude, double longitude, double
             v0 = altitude(h0, dec0);
         }
         v2 = altitude(h2, dec2);
-        if (Sign(v0) != Sign(v2)) {
-            const double v1 = altitude((h0 + h2) / 2.0, (dec0 + dec2) / 2.0);
-            if (const std::optional<double> e = CrossingInHour(v0, v1, v2)) {
-                const bool rising = v0 < 0.0 && v2 > 0.0;
-                riseFound = riseFound || rising;
-                setFound = setFound || (v0 > 0.0 && v2 < 0.0);
-                (rising ? rise : set) = day + EventMinuteOfDay(k, *e) / 1440.0;
-            }
+        if (const auto crossing = CrossingDuringHour(altitude, k, {h0, dec0, v0}, {h2, dec2, v2})) {
+            riseFound = riseFound || crossing->rising;
+            setFound = setFound || crossing->setting;
+            (crossing->rising ? rise : set) = day + crossing->minuteOfDay / 1440.0;
         }
         a0 = a2;
         dec0 = dec2;

@@ -40,14 +40,6 @@ TCivil CivilOf(double t) {
     return {year_month_day{day}, weekday{day}.c_encoding(), minutes};
 }
 
-int WrapOnce(int x, int w) {
-    if (x >= w)
-        return x - w;
-    if (x < 0)
-        return x + w;
-    return x;
-}
-
 } // namespace
 
 TPlaceClock TPlaceClock::Net() {
@@ -69,7 +61,7 @@ std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
         TPanelEntry e;
         e.placeIdx = slot.PlaceIdx;
         e.corner = slot.Corner;
-        e.px = WrapOnce(g.lonToX(place.Longitude) + g.cx + shift, g.W);
+        e.px = g.wrapX(g.lonToX(place.Longitude) + g.cx + shift);
         e.py = g.cy - g.latToY(place.Latitude);
         e.ax = e.px;
         e.ay = e.py;
