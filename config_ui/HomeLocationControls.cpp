@@ -5,7 +5,7 @@
 #include "location/GeoCode.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
-#include "zrnet/ZRNet.h"
+#include "services/ZRNetInterface.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -137,7 +137,7 @@ void THomeLocationControls::BtnGeoCodeClick() {
         m_lookup.start(
             [geo, address, service](const std::atomic<bool>& cancel) {
                 Outcome outcome;
-                if (!IsInternetAvailable()) {
+                if (!NetIsInternetAvailable()) {
                     outcome.noInternet = true;
                     return outcome;
                 }

@@ -1,10 +1,10 @@
 #include "astro/Moon.h"
 #include "astro/Sun.h"
+#include "services/JsonRead.h"
 #include "services/ZRNetInterface.h"
-#include "weather/WeatherJson.h"
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +17,7 @@
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 namespace {
 

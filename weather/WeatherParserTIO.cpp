@@ -1,15 +1,15 @@
 #include "astro/Moon.h"
-#include "weather/WeatherJson.h"
+#include "services/JsonRead.h"
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 namespace {
 

@@ -1,8 +1,8 @@
+#include "services/JsonRead.h"
 #include "services/ZRNetInterface.h"
-#include "weather/WeatherJson.h"
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 namespace {
 

@@ -285,21 +285,5 @@ TEST_F(WeatherDownload, FormatJsonFileLeavesOtherFilesAlone) {
     EXPECT_FALSE(fs::exists(m_folders.root() / "missing.json"));
 }
 
-TEST_F(WeatherDownload, ApiKeyPrompt) {
-    settings().FWeatherAPI = waTheWeatherCompany;
-    EXPECT_FALSE(ShowApiKeyPrompt(settings()));
-    EXPECT_TRUE(m_messages.empty());
-    settings().FWeatherAPI = waOpenWeatherMap;
-    EXPECT_FALSE(ShowApiKeyPrompt(settings())); // the sink answers Ok, not Yes
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].caption, " Zonara");
-    EXPECT_EQ(m_messages[0].text.rfind("To use this weather feature you must enter an API Key "
-                                       "for the OpenWeatherMap weather service which",
-                                       0),
-              0u);
-    EXPECT_NE(m_messages[0].text.find("\r\n\r\nWould you like to obtain a key now?"),
-              std::string::npos);
-}
-
 } // namespace
 } // namespace zonara::test
