@@ -1,6 +1,7 @@
 #include "weather/WeatherRequests.h"
 
 #include "services/ServiceSettings.h"
+#include "services/UrlEncode.h"
 #include "weather/WeatherDownload.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherServices.h"
@@ -12,6 +13,12 @@ namespace {
 
 std::string unitsWord(const TSettings& settings, const char* imperial, const char* metric) {
     return settings.FWeatherUnitsIdx == 1 ? metric : imperial;
+}
+
+HttpProxy weatherProxy(const TSettings& settings) {
+    return HttpProxyFromSettings(settings.FUseProxy, settings.FProxyType, settings.FProxyServer,
+                                 settings.FProxyPort, settings.FProxyUserName,
+                                 settings.FProxyPassword);
 }
 
 } // namespace
@@ -26,14 +33,17 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
     auto setting = [](std::string_view name, std::string_view fallback) {
         return serviceSetting(name, fallback);
     };
+    // Stored codes and keys are encoded: none of their characters can end their value, add a
+    // parameter or change the path; a space stays the "+" the providers have always had.
     switch (settings.FWeatherAPI) {
     case waOpenWeatherMap: {
         const std::string host = setting(kOpenWeatherMapUrlSetting, kOpenWeatherMapUrlDefault);
         if (host.empty() || settings.FWeatherAPIKey.empty())
             return {};
-        const std::string tail = "?id=" + settings.FWeatherCityCode +
+        const std::string tail = "?id=" + QueryEncode(settings.FWeatherCityCode) +
                                  "&units=" + unitsWord(settings, "imperial", "metric") +
-                                 "&lang=en&appid=" + settings.FWeatherAPIKey + "&mode=json";
+                                 "&lang=en&appid=" + QueryEncode(settings.FWeatherAPIKey) +
+                                 "&mode=json";
         return {host + "/data/2.5/weather" + tail, host + "/data/2.5/forecast" + tail};
     }
     case waTheWeatherCompany: {
@@ -43,7 +53,7 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
             return {};
         const std::string tail = "?geocode=" + lat + "," + lon +
                                  "&language=en-US&units=" + unitsWord(settings, "e", "m") +
-                                 "&format=json&apiKey=" + key;
+                                 "&format=json&apiKey=" + QueryEncode(key);
         return {host + "/v3/wx/observations/current" + tail,
                 host + "/v3/wx/forecast/daily/10day" + tail};
     }
@@ -52,7 +62,7 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
         if (host.empty() || settings.FWeatherAPIKey.empty())
             return {};
         const std::string tail = "&units=" + unitsWord(settings, "imperial", "metric") +
-                                 "&apikey=" + settings.FWeatherAPIKey;
+                                 "&apikey=" + QueryEncode(settings.FWeatherAPIKey);
         const std::string base = host + "/v4/timelines?location=" + lat + "," + lon;
         return {base +
                     "&fields=dewPoint,humidity,precipitationProbability,pressureSurfaceLevel,"
@@ -73,9 +83,9 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
         const std::string key = setting(kWeatherChannelKeySetting, "");
         if (host.empty() || partner.empty() || key.empty())
             return {};
-        return {host + "/wxdata/weather/local/" + settings.FWeatherCityCode +
+        return {host + "/wxdata/weather/local/" + QueryEncode(settings.FWeatherCityCode) +
                     "?cc=*&dayf=10&unit=" + unitsWord(settings, "e", "m") +
-                    "&link=xoap&prod=xoap&par=" + partner + "&key=" + key,
+                    "&link=xoap&prod=xoap&par=" + QueryEncode(partner) + "&key=" + QueryEncode(key),
                 ""};
     }
     }
@@ -86,9 +96,7 @@ HttpOptions WeatherHttpOptions(const TSettings& settings) {
     options.userAgent = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
                         "like Gecko) Chrome/86.0.4240.111 Safari/537.36";
     options.timeoutMs = WeatherHttpTimeoutMs();
-    options.proxy = HttpProxyFromSettings(settings.FUseProxy, settings.FProxyType,
-                                          settings.FProxyServer, settings.FProxyPort,
-                                          settings.FProxyUserName, settings.FProxyPassword);
+    options.proxy = weatherProxy(settings);
     return options;
 }
 
@@ -110,12 +118,14 @@ std::string WeatherDownloadErrorText(const HttpOutcome& outcome) {
     return "Weather data service website returned an error status code: " + code;
 }
 
-std::string HttpGetText(const std::string& url) {
+std::string HttpGetText(const std::string& url, const TSettings& settings) {
     WaitCursor wait;
     HttpOptions options;
     options.userAgent = "Mozilla/5.0 (Windows NT 6.1; WOW64; Trident/7.0; MANM; MANM; rv:11.0) "
                         "like Gecko";
     options.timeoutMs = WeatherHttpTimeoutMs();
+    // Behind a proxy the other requests work, so the key test must too.
+    options.proxy = weatherProxy(settings);
     std::string trimmed = url;
     trimmed.erase(0, trimmed.find_first_not_of(" \t\r\n"));
     trimmed.erase(trimmed.find_last_not_of(" \t\r\n") + 1);

@@ -32,8 +32,8 @@ std::string SpacesToPlus(std::string url);
 // The notice text of a failed download.
 std::string WeatherDownloadErrorText(const HttpOutcome& outcome);
 
-// A short text reply (HTTP error statuses return their body too). Throws std::runtime_error
-// on network failures.
-std::string HttpGetText(const std::string& url);
+// A short text reply (HTTP error statuses return their body too), through the proxy of the
+// settings. Throws std::runtime_error on network failures.
+std::string HttpGetText(const std::string& url, const TSettings& settings);
 
 } // namespace zonara

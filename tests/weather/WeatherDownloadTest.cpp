@@ -266,11 +266,11 @@ TEST_F(WeatherDownload, XmlFeedDownloadReplacesItsSingleCacheFile) {
 
 TEST_F(WeatherDownload, TextRequestReturnsBodiesOfErrorStatuses) {
     m_server.route("/key", {401, R"({"code":401001,"message":"Invalid key"})"});
-    EXPECT_EQ(HttpGetText("  " + m_server.baseUrl() + "/key test "),
+    EXPECT_EQ(HttpGetText("  " + m_server.baseUrl() + "/key test ", settings()),
               R"({"code":401001,"message":"Invalid key"})");
     EXPECT_NE(m_server.requestHeads().back().find("GET /key+test HTTP/1.1"), std::string::npos);
     EXPECT_NE(m_server.requestHeads().back().find("Trident/7.0"), std::string::npos);
-    EXPECT_THROW(HttpGetText("http://127.0.0.1:1/"), std::runtime_error);
+    EXPECT_THROW(HttpGetText("http://127.0.0.1:1/", settings()), std::runtime_error);
 }
 
 TEST_F(WeatherDownload, FormatJsonFileLeavesOtherFilesAlone) {
