@@ -823,8 +823,11 @@ bool TZRPrefsF::weatherLocationMissing() const {
     const TSettings& s = *m_settings;
     const bool needsCode = s.FWeatherAPI == waTheWeatherChannel || s.FWeatherAPI == waAccuWeather ||
                            s.FWeatherAPI == waOpenWeatherMap;
-    return (s.FWeatherCityLatitude == 0.0 && s.FWeatherCityLongitude == 0.0) ||
-           (s.FWeatherCityCode.empty() && needsCode);
+    // Only the providers asked by position need one; the Weather Channel's places carry none.
+    const bool needsPosition =
+        s.FWeatherAPI == waTheWeatherCompany || s.FWeatherAPI == waTomorrowIo;
+    return (needsPosition && s.FWeatherCityLatitude == 0.0 && s.FWeatherCityLongitude == 0.0) ||
+           (needsCode && s.FWeatherCityCode.empty());
 }
 
 void TZRPrefsF::warnWeatherLocation() const {
