@@ -15,21 +15,27 @@ inline constexpr DateRule twoDaysOnWeekend = weekendMoved<on<M, D>, &plusDays<2>
 
 constexpr HolidayRule kRules[] = {
     {weekendToMonday<on<January, 1>>, "New Year's Day", same},
+    {onlyOnWeekend<on<January, 1>>, "New Year's Day", same},
     {.date = weekendToMonday<on<January, 10>>,
      .localName = "Majority Rule Day",
      .years = from(2014)},
+    {.date = onlyOnWeekend<on<January, 10>>, .localName = "Majority Rule Day", .years = from(2014)},
     {easter<-2>, "Good Friday", "Good Friday"},
     {easter<1>, "Easter Monday", "Easter Monday"},
     {nth<June, Friday, First>, "Labour Day", same},
     {easter<50>, "Whit Monday", "Whit Monday"},
     {weekendToMonday<on<July, 10>>, "Independence Day", same},
+    {onlyOnWeekend<on<July, 10>>, "Independence Day", same},
     {nth<August, Monday, First>, "Emancipation Day", same},
     {.date = sundayToMonday<on<October, 12>>, .localName = "Discovery Day", .years = until(2012)},
+    {.date = onlyOnSunday<on<October, 12>>, .localName = "Discovery Day", .years = until(2012)},
     {.date = nth<October, Monday, Second>,
      .localName = "National Heroes' Day",
      .years = from(2013)},
     {twoDaysOnWeekend<December, 25>, "Christmas Day", same},
+    {onlyOnWeekend<on<December, 25>>, "Christmas Day", same},
     {twoDaysOnWeekend<December, 26>, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnWeekend<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
 };
 
 } // namespace

@@ -11,17 +11,27 @@ using namespace world;
 
 constexpr HolidayRule kRules[] = {
     {sundayToMonday<on<January, 1>>, "Año Nuevo", "New Year's Day"},
+    {onlyOnSunday<on<January, 1>>, "Año Nuevo", "New Year's Day"},
     {sundayToMonday<on<January, 9>>, "Día de los Mártires", "Martyrs' Day"},
+    {onlyOnSunday<on<January, 9>>, "Día de los Mártires", "Martyrs' Day"},
     {easter<-47>, "Martes de Carnaval", "Carnival Tuesday"},
     {easter<-2>, "Viernes Santo", "Good Friday"},
     {sundayToMonday<on<May, 1>>, "Día del Trabajador", "Labour Day"},
+    {onlyOnSunday<on<May, 1>>, "Día del Trabajador", "Labour Day"},
     {sundayToMonday<on<November, 3>>, "Separación de Panamá de Colombia", "Separation Day"},
+    {onlyOnSunday<on<November, 3>>, "Separación de Panamá de Colombia", "Separation Day"},
     {sundayToMonday<on<November, 5>>, "Día de Colón", "Colón Day"},
+    {onlyOnSunday<on<November, 5>>, "Día de Colón", "Colón Day"},
     {sundayToMonday<on<November, 10>>, "Primer Grito de Independencia de la Villa de Los Santos",
      "First Cry of Independence"},
+    {onlyOnSunday<on<November, 10>>, "Primer Grito de Independencia de la Villa de Los Santos",
+     "First Cry of Independence"},
     {sundayToMonday<on<November, 28>>, "Independencia de Panamá de España", "Independence Day"},
+    {onlyOnSunday<on<November, 28>>, "Independencia de Panamá de España", "Independence Day"},
     {sundayToMonday<on<December, 8>>, "Día de las Madres", "Mothers' Day"},
+    {onlyOnSunday<on<December, 8>>, "Día de las Madres", "Mothers' Day"},
     {sundayToMonday<on<December, 25>>, "Navidad", "Christmas Day"},
+    {onlyOnSunday<on<December, 25>>, "Navidad", "Christmas Day"},
 };
 
 } // namespace

@@ -45,6 +45,13 @@ template <const DateRule& R> std::optional<HolidayDate> mondayAfterSunday(int ye
     return *date + std::chrono::days{1};
 }
 
+template <const DateRule& R> std::optional<HolidayDate> onlyOnSunday(int year) {
+    const auto date = R.at(year);
+    if (!date || dayOfWeek(*date) != Sunday)
+        return std::nullopt;
+    return date;
+}
+
 template <const DateRule& R> std::optional<HolidayDate> onlyOnWeekend(int year) {
     const auto date = R.at(year);
     if (!date || (dayOfWeek(*date) != Saturday && dayOfWeek(*date) != Sunday))
@@ -70,6 +77,11 @@ inline constexpr DateRule weekendToMonday = weekendMoved<R, &plusDays<2>, &plusD
 // Sunday a holiday and add the Monday.
 template <const DateRule& R>
 inline constexpr DateRule mondayAfterSunday{&detail::mondayAfterSunday<R>, false};
+
+// R when it falls on a Sunday; no holiday otherwise. Beside sundayToMonday<R>, for laws that
+// keep the Sunday a holiday and give the Monday as well.
+template <const DateRule& R>
+inline constexpr DateRule onlyOnSunday{&detail::onlyOnSunday<R>, R.fixed};
 
 // R when it falls on a Saturday or a Sunday; no holiday otherwise. Beside a row that moves R
 // off the weekend, for laws that keep the real date a holiday as well.
