@@ -180,12 +180,12 @@ constexpr ReviewedDifference kReviewed[] = {
      Right::Open,
      "Bolivia: DS 1210 of 2012 moves a Sunday holiday to the Monday; the reference keeps the "
      "Sunday as well; not settled here"},
-    {"BR",
-     "20161002 20161030 20181007 20181028 20201004 20201025 20221002 20221030 "
-     "20241006 20241027 20261004 20261025 20281001 20281029 20301006 20301027",
-     Right::Reference,
-     "election Sundays are national holidays (Código Eleitoral, Lei 4.737/1965 art. 380); ZRNet's "
-     "list does not carry them yet"},
+    {"BR", "20161030 20201004 20201025 20241027 20281029", Right::Zonara,
+     "municipal second rounds are held in some cities only, so no national holiday; the 2020 "
+     "elections were on 15 and 29 November (Emenda Constitucional 107/2020)"},
+    {"BR", "20261025 20301027", Right::Open,
+     "a presidential second round not known here (last Sunday of October); ZRNet lists it once "
+     "held"},
     {"BS",
      "20151228 20161227 20170102 20201228 20211227 20211228 20220103 20221227 "
      "20230102 20261228 20271227 20271228 20280103",
@@ -269,9 +269,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20150405 20160327 20170416 20180401 20190421 20200412 20210404 20220417 "
      "20230409 20240331 20250420 20260405 20270328 20280416 20290401 20300421",
      Right::Zonara, "a Sunday feast the holidays law does not name; the reference adds it"},
-    {"CL", "20210917 20220916 20270917", Right::Reference,
-     "17 September when a Friday and 16 September 2022 (laws of 2017 and 2022); ZRNet's list does "
-     "not carry them yet"},
+    {"CL", "20210917 20220916 20270917", Right::Open,
+     "a Friday before 18 September as the reference has it (2021, 2027) and 16 September 2022; the "
+     "laws were not at hand; not settled here"},
     {"CN",
      "20150218 20150221 20150223 20150308 20150406 20150504 20150601 20150622 "
      "20150801 20150928 20151005 20160207 20160210 20160308 20160502 20160504 "
@@ -401,27 +401,24 @@ constexpr ReviewedDifference kReviewed[] = {
      "holiday on a Sunday: the law keeps the Sunday and adds the Monday; the reference lists only "
      "one of the two (Public Holidays Act, Cap. 268)"},
     {"GG",
-     "20150831 20151226 20160829 20161225 20170101 20170828 20180827 20190826 "
-     "20200831 20201226 20210830 20211225 20211226 20220101 20220603 20220829 "
-     "20220919 20221225 20230101 20230508 20230828 20240826 20250825 20260831 "
-     "20261226 20270830 20271225 20271226 20280101 20280828 20290827 20300826",
-     Right::Open,
-     "Guernsey's bank holidays follow the States' ordinances each year; the reference lists the "
-     "weekend dates and one-off days ZRNet leaves out; not settled here"},
+     "20150831 20160829 20170828 20180827 20190826 20200831 20210830 20220829 "
+     "20230828 20240826 20250825 20260831 20270830 20280828 20290827 20300826",
+     Right::Zonara,
+     "Guernsey appoints the last Monday of August as a bank holiday each year; the reference omits "
+     "it"},
     {"GI",
-     "20150427 20150428 20151226 20160501 20160502 20160905 20160910 20160912 "
-     "20161225 20170102 20170612 20170619 20170904 20170910 20170911 20180611 "
-     "20180618 20190610 20190617 20200508 20201226 20210215 20210308 20210501 "
-     "20210503 20211225 20211226 20220103 20220221 20220314 20220501 20220502 "
-     "20220603 20220905 20220910 20220912 20220919 20221225 20230102 20230220 "
-     "20230313 20230508 20230612 20230619 20230904 20230910 20230911 20240219 "
-     "20240311 20240610 20240617 20250217 20250310 20260216 20260309 20261226 "
-     "20270215 20270308 20270501 20270503 20271225 20271226 20280103 20280221 "
-     "20280313 20280612 20280619 20280904 20280910 20280911 20290219 20290312 "
-     "20290611 20290618 20300218 20300311 20300610 20300617",
+     "20150427 20150428 20160501 20160502 20160905 20160910 20160912 20170102 "
+     "20170612 20170619 20170904 20170910 20170911 20180611 20180618 20190610 "
+     "20190617 20200508 20210215 20210308 20210501 20210503 20220103 20220221 "
+     "20220314 20220501 20220502 20220905 20220910 20220912 20230102 20230220 "
+     "20230313 20230612 20230619 20230904 20230910 20230911 20240219 20240311 "
+     "20240610 20240617 20250217 20250310 20260216 20260309 20270215 20270308 "
+     "20270501 20270503 20280103 20280221 20280313 20280612 20280619 20280904 "
+     "20280910 20280911 20290219 20290312 20290611 20290618 20300218 20300311 "
+     "20300610 20300617",
      Right::Open,
-     "Gibraltar's bank holidays are set each year by notice; the reference and ZRNet differ on "
-     "several; not settled here"},
+     "Gibraltar's bank holidays are set each year by the Government's notice (May Day, National "
+     "Day, the sovereign's birthday, Commonwealth Day); the two lists differ; not settled here"},
     {"GL",
      "20150106 20151224 20160106 20161224 20170106 20171224 20180106 20181224 "
      "20190106 20191224 20200106 20201224 20210106 20211224 20220106 20221224 "
@@ -505,16 +502,14 @@ constexpr ReviewedDifference kReviewed[] = {
     {"IE", "20220318", Right::Zonara,
      "18 March 2022, a one-off public holiday (act of 2022); the reference omits it"},
     {"IM",
-     "20150705 20150706 20150831 20151226 20160829 20161225 20170101 20170828 "
-     "20180827 20190607 20190614 20190826 20200612 20200705 20200706 20200831 "
-     "20201226 20210611 20210827 20210830 20211225 20211226 20220101 20220603 "
-     "20220829 20220919 20221225 20230101 20230508 20230828 20240607 20240614 "
-     "20240826 20250606 20250613 20250705 20250707 20250825 20260705 20260706 "
-     "20260831 20261226 20270830 20271225 20271226 20280101 20280828 20290827 "
+     "20150705 20150706 20150831 20160829 20170828 20180827 20190607 20190614 "
+     "20190826 20200612 20200705 20200706 20200831 20210611 20210827 20210830 "
+     "20220829 20230828 20240607 20240614 20240826 20250606 20250613 20250705 "
+     "20250707 20250825 20260705 20260706 20260831 20270830 20280828 20290827 "
      "20300607 20300614 20300826",
      Right::Open,
-     "Isle of Man bank holidays follow Tynwald's orders each year; the reference lists the weekend "
-     "dates and one-off days ZRNet leaves out; not settled here"},
+     "Isle of Man bank holidays follow the Bank Holidays Act 1989 and Tynwald's orders (Tynwald "
+     "Day, the TT and late summer days); the two lists differ; not settled here"},
     {"IS",
      "20151224 20151231 20161224 20161231 20171224 20171231 20181224 20181231 "
      "20190425 20191224 20191231 20201224 20201231 20211224 20211231 20221224 "
@@ -524,12 +519,6 @@ constexpr ReviewedDifference kReviewed[] = {
      Right::Open,
      "Iceland: the eves are half days off and the first day of summer is the Thursday after 18 "
      "April; the two lists differ; not settled here"},
-    {"JE",
-     "20151226 20161225 20170101 20201226 20211225 20211226 20220101 20220603 "
-     "20220919 20221225 20230101 20230508 20261226 20271225 20271226 20280101",
-     Right::Open,
-     "Jersey's bank holidays follow the States' acts each year; the reference lists the weekend "
-     "dates and one-off days ZRNet leaves out; not settled here"},
     {"JM", "20210801 20211226 20270801 20271226", Right::Open,
      "Jamaica's Holidays (Public General) Act: Emancipation and Boxing Day on a Sunday; the two "
      "lists place the extra day differently; not settled here"},
@@ -583,9 +572,6 @@ constexpr ReviewedDifference kReviewed[] = {
      "20230528 20240519 20250608 20260524 20270516 20280604 20290520 20300609",
      Right::Zonara,
      "Vasarsvētki (Whit Sunday) is named by Latvia's law on holidays; the reference omits it"},
-    {"LV", "20230529", Right::Reference,
-     "29 May 2023, a one-off holiday for the hockey bronze (law of 2023); ZRNet's list does not "
-     "carry it yet"},
     {"MA",
      "20150103 20150104 20150105 20150717 20150718 20150719 20150923 20150924 "
      "20150925 20151014 20151015 20151223 20151224 20151225 20160706 20160707 "
@@ -795,8 +781,8 @@ constexpr ReviewedDifference kReviewed[] = {
      "holiday, Holy Saturday for the Orthodox Easter; the reference omits them"},
     {"RU", "20150309 20200309 20220307 20220502 20220503 20220510 20220613 20260309",
      Right::Reference,
-     "days off moved by the yearly government decree (art. 112 of the Labour Code); ZRNet's list "
-     "does not carry these transfers yet"},
+     "days off moved by the government's yearly decree under art. 112 of the Labour Code; ZRNet "
+     "lists the statutory holidays only and leaves the transfers out"},
     {"SG",
      "20150807 20150911 20150923 20150924 20160911 20160912 20170626 20180821 "
      "20180822 20190604 20190605 20190812 20200525 20200710 20220711 20231112 "
@@ -863,9 +849,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20150102 20160102 20160104 20170103 20180102 20190102 20200102 20210102 "
      "20210104 20220102 20220104 20230103 20240102 20250102 20260102 20270102 "
      "20270104 20280102 20280104 20290102 20300102",
-     Right::Open,
-     "Ukraine: 2 January is no holiday in the Labour Code art. 73; the reference lists it and the "
-     "days in lieu differently; not settled here"},
+     Right::Zonara,
+     "2 January is no holiday in Ukraine's Labour Code art. 73; the reference lists it and days in "
+     "lieu for it"},
     {"UA",
      "20150728 20160728 20170728 20180728 20180730 20190728 20190729 20200728 "
      "20210728 20220728 20230715 20230717",
