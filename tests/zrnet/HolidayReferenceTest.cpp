@@ -150,9 +150,6 @@ constexpr ReviewedDifference kReviewed[] = {
      Right::Zonara,
      "holiday on a Sunday: the law keeps the Sunday and adds the Monday; the reference lists only "
      "one of the two (Public Holidays Act, Cap. 352)"},
-    {"BB", "20210801 20211226 20270801 20271226", Right::Open,
-     "Sunday or Boxing-Day collision under the Public Holidays Act (Cap. 352); the reference and "
-     "ZRNet place the extra day differently; not settled here"},
     {"BG",
      "20150411 20151226 20160430 20161226 20170415 20171226 20171227 20180407 "
      "20181226 20190427 20191226 20200418 20201226 20201228 20211226 20211228 "
@@ -222,8 +219,8 @@ constexpr ReviewedDifference kReviewed[] = {
      "Belize Commonwealth Day (until its replacement by Sovereign's Day): ZRNet keeps it, the "
      "reference does not; not settled here"},
     {"BZ",
-     "20160501 20170102 20170910 20171119 20210801 20211226 20220501 20230102 "
-     "20230910 20231119 20250921 20270801 20271226 20280910 20281119",
+     "20160501 20170102 20170910 20171119 20210801 20220501 20230102 20230910 "
+     "20231119 20250921 20270801 20280910 20281119",
      Right::Zonara,
      "holiday on a Sunday: the law keeps the Sunday and adds the Monday; the reference lists only "
      "one of the two (Holidays Act, Cap. 289)"},
@@ -395,8 +392,8 @@ constexpr ReviewedDifference kReviewed[] = {
      "the United Kingdom rule set stays as written: bank holidays by the Banking and Financial "
      "Dealings Act 1971 and proclamations, Easter Sunday listed"},
     {"GD",
-     "20151026 20160208 20160502 20161227 20170102 20201026 20210208 20211226 "
-     "20211227 20220502 20221227 20230102 20261026 20270208 20271226 20271227",
+     "20151026 20160208 20160502 20161227 20170102 20201026 20210208 20211227 "
+     "20220502 20221227 20230102 20261026 20270208 20271227",
      Right::Zonara,
      "holiday on a Sunday: the law keeps the Sunday and adds the Monday; the reference lists only "
      "one of the two (Public Holidays Act, Cap. 268)"},
@@ -454,14 +451,14 @@ constexpr ReviewedDifference kReviewed[] = {
      "20180821 20180822 20181120 20181121 20190320 20190321 20190506 20190527 "
      "20190811 20190812 20191027 20191109 20191111 20200224 20200309 20200310 "
      "20200731 20201029 20201030 20210720 20210721 20210802 20211018 20211019 "
-     "20211226 20211227 20220502 20220709 20220711 20221008 20221010 20221227 "
-     "20230102 20230628 20230629 20230927 20230928 20231112 20240506 20240527 "
-     "20240616 20240617 20240915 20240916 20250224 20250314 20250606 20250607 "
-     "20250904 20250905 20251020 20260303 20260527 20260528 20260825 20260826 "
-     "20261109 20270322 20270516 20270517 20270802 20270814 20270816 20271028 "
-     "20271226 20271227 20280310 20280506 20280803 20280804 20281017 20290228 "
-     "20290424 20290425 20290724 20290725 20291105 20300319 20300413 20300415 "
-     "20300506 20300527 20300713 20300715 20301026",
+     "20211227 20220502 20220709 20220711 20221008 20221010 20221227 20230102 "
+     "20230628 20230629 20230927 20230928 20231112 20240506 20240527 20240616 "
+     "20240617 20240915 20240916 20250224 20250314 20250606 20250607 20250904 "
+     "20250905 20251020 20260303 20260527 20260528 20260825 20260826 20261109 "
+     "20270322 20270516 20270517 20270802 20270814 20270816 20271028 20271227 "
+     "20280310 20280506 20280803 20280804 20281017 20290228 20290424 20290425 "
+     "20290724 20290725 20291105 20300319 20300413 20300415 20300506 20300527 "
+     "20300713 20300715 20301026",
      Right::Open,
      "Guyana's Hindu and Muslim feast dates are gazetted each year and Sunday holidays give a "
      "Monday; the two lists differ on some; not settled here"},
@@ -519,7 +516,7 @@ constexpr ReviewedDifference kReviewed[] = {
      Right::Open,
      "Iceland: the eves are half days off and the first day of summer is the Thursday after 18 "
      "April; the two lists differ; not settled here"},
-    {"JM", "20210801 20211226 20270801 20271226", Right::Open,
+    {"JM", "20210801 20270801", Right::Open,
      "Jamaica's Holidays (Public General) Act: Emancipation and Boxing Day on a Sunday; the two "
      "lists place the extra day differently; not settled here"},
     {"KR",
@@ -716,8 +713,8 @@ constexpr ReviewedDifference kReviewed[] = {
      "Bevrijdingsdag is a national holiday (Algemene termijnenwet) and a day off every fifth year, "
      "as ZRNet lists it; the reference omits it"},
     {"PA",
-     "20190701 20221220 20231220 20240701 20241220 20251220 20261220 20261221 "
-     "20271220 20281220 20290701 20291220 20301220",
+     "20221220 20231220 20241220 20251220 20261220 20261221 20271220 20281220 "
+     "20291220 20301220",
      Right::Open,
      "Panama: inauguration day and the national mourning day of 20 December (Ley of 2022); not "
      "settled here"},

@@ -1,4 +1,4 @@
-// Barbados: Public Holidays Act (Cap. 352). A holiday on a Sunday is kept on the Monday
+// Barbados: Public Holidays Act (Cap. 352). A holiday on a Sunday also gives the Monday
 // after. National Heroes Day and Emancipation Day date from 1998, Errol Barrow Day from 2000.
 
 #include "zrnet/holidays/countries/RuleSets.h"
@@ -35,12 +35,14 @@ constexpr HolidayRule kRules[] = {
     {.date = DateRule{&emancipationDay, true},
      .localName = "Emancipation Day",
      .years = from(1998)},
+    {.date = onlyOnSunday<on<August, 1>>, .localName = "Emancipation Day", .years = from(1998)},
     {nth<August, Monday, First>, "Kadooment Day", same},
     {sundayToMonday<on<November, 30>>, "Independence Day", same},
     {onlyOnSunday<on<November, 30>>, "Independence Day", same},
     {sundayToMonday<on<December, 25>>, "Christmas Day", same},
     {onlyOnSunday<on<December, 25>>, "Christmas Day", same},
     {boxingDayAfterChristmas, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnSunday<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
 };
 
 } // namespace

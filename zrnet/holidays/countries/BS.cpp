@@ -1,6 +1,7 @@
 // Bahamas: Public Holidays Act (Ch. 352) as amended in 2013, which replaced Discovery Day
 // with National Heroes' Day and added Majority Rule Day from 2014. A fixed holiday on a
-// weekend is kept on the Monday after; Christmas and Boxing Day on a weekend move two days.
+// weekend also gives the Monday after; Christmas and Boxing Day on a weekend also give the day two
+// days later.
 
 #include "zrnet/holidays/countries/RuleSets.h"
 #include "zrnet/holidays/countries/WorldRules.h"

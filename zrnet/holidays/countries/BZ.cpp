@@ -1,4 +1,4 @@
-// Belize: Holidays Act (Cap. 289). A holiday on a Sunday is kept on the Monday after; three
+// Belize: Holidays Act (Cap. 289). A holiday on a Sunday also gives the Monday after; three
 // holidays are kept on the nearest Monday. The 2021 amendment renamed Baron Bliss Day and
 // Pan American Day and replaced Commonwealth Day with Emancipation Day.
 
@@ -44,6 +44,7 @@ constexpr HolidayRule kRules[] = {
     {sundayToMonday<on<December, 25>>, "Christmas Day", same},
     {onlyOnSunday<on<December, 25>>, "Christmas Day", same},
     {boxingDayAfterChristmas, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnSunday<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-// Grenada: Public Holidays Act (Cap. 268). A holiday on a Sunday is kept on the Monday
+// Grenada: Public Holidays Act (Cap. 268). A holiday on a Sunday also gives the Monday
 // after. Carnival (Spicemas) takes the Monday and Tuesday after the second weekend of August.
 
 #include "zrnet/holidays/countries/RuleSets.h"
@@ -34,6 +34,7 @@ constexpr HolidayRule kRules[] = {
     {sundayToMonday<on<December, 25>>, "Christmas Day", same},
     {onlyOnSunday<on<December, 25>>, "Christmas Day", same},
     {boxingDayAfterChristmas, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnSunday<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
 };
 
 } // namespace

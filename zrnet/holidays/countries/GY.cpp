@@ -1,4 +1,4 @@
-// Guyana: Public Holidays Act (Cap. 19:07). A holiday on a Sunday is kept on the Monday
+// Guyana: Public Holidays Act (Cap. 19:07). A holiday on a Sunday also gives the Monday
 // after. Arrival Day dates from 2004. The Hindu and Islamic holidays are listed from 2000 to
 // 2035 (tables in HinduFestivalDates.h and IslamicCalendar.h); Guyana begins the Islamic
 // month on the crescent sighted locally, as a rule a day after the Umm al-Qura calendar.
@@ -47,6 +47,7 @@ constexpr HolidayRule kRules[] = {
     {sundayToMonday<on<December, 25>>, "Christmas Day", same},
     {onlyOnSunday<on<December, 25>>, "Christmas Day", same},
     {boxingDayAfterChristmas, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnSunday<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
 };
 
 } // namespace

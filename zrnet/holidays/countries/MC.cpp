@@ -1,5 +1,5 @@
 // Monaco: the jours fériés légaux of Loi n° 798 of 18 February 1966; a holiday that falls on
-// a Sunday is kept on the Monday after (8 December on Sunday is kept on the 9th likewise).
+// a Sunday also gives the Monday after (8 December on Sunday also gives the 9th likewise).
 
 #include "zrnet/holidays/countries/RuleSets.h"
 #include "zrnet/holidays/countries/WorldRules.h"

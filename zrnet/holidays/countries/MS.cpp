@@ -1,6 +1,6 @@
-// Montserrat: Public Holidays Act (Cap. 15.03). New Year's Day on a weekend is kept on the
+// Montserrat: Public Holidays Act (Cap. 15.03). New Year's Day on a weekend also gives the
 // Monday after, other fixed holidays on a Sunday too; Christmas and Boxing Day on a weekend
-// move two days.
+// also give the day two days later.
 
 #include "zrnet/holidays/countries/RuleSets.h"
 #include "zrnet/holidays/countries/WorldRules.h"

@@ -1,4 +1,4 @@
-// Mozambique: feriados nacionais (Lei do Trabalho); a holiday on a Sunday is taken on the
+// Mozambique: feriados nacionais (Lei do Trabalho); a holiday on a Sunday also gives the
 // Monday after.
 
 #include "zrnet/holidays/CountyMaps.h"
