@@ -880,9 +880,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20190304 20190305 20200224 20200225 20210215 20210216 20220228 20220301 "
      "20230220 20230221 20240212 20240213 20250303 20250304 20260216 20260217 "
      "20270208 20270209 20280228 20280229 20290212 20290213 20300304 20300305",
-     Right::Zonara,
-     "Carnival Monday and Tuesday are paid holidays in Uruguay as ZRNet lists them; the reference "
-     "omits them"},
+     Right::Open,
+     "Carnival Monday and Tuesday: days off in Uruguay's public sector and by custom, not among "
+     "the five paid holidays of Uruguay's law; ZRNet lists them as public; not settled here"},
     {"VA",
      "20150402 20150403 20150404 20150407 20150514 20150524 20150604 20150814 "
      "20150816 20151102 20151227 20151231 20160324 20160325 20160326 20160329 "
