@@ -67,9 +67,9 @@ public:
     }
     // The zone's offset comes from the system zone at the instant.
     TPanelTime now() const {
-        TPanelTime t = ComputerTimeAt(UtcNow());
+        TPanelTime t = ComputerTimeAt(TUtcTime::FromSerial(UtcNow()));
         if (m_localClock)
-            t.local = m_localClock();
+            t.local = TLocalTime::FromSerial(m_localClock());
         return t;
     }
 

@@ -2,6 +2,7 @@
 
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
+#include "platform/LocaleDates.h"
 #include "platform/ShellOpen.h"
 #include "services/HttpClient.h"
 #include "services/ServiceSettings.h"
@@ -461,6 +462,11 @@ double FileModifiedLocal(const std::string& path) {
 }
 
 TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
+    return WeatherRequestUrls(settings, UserLocaleName("LC_MESSAGES"));
+}
+
+TWeatherRequest WeatherRequestUrls(const TSettings& settings, std::string_view localeName) {
+    const TServiceLanguage language = ServiceLanguageOf(localeName);
     const std::string lat = ShortestDecimal(settings.FWeatherCityLatitude);
     const std::string lon = ShortestDecimal(settings.FWeatherCityLongitude);
     auto setting = [](std::string_view name, std::string_view fallback) {
@@ -473,7 +479,8 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
             return {};
         const std::string tail = "?id=" + settings.FWeatherCityCode +
                                  "&units=" + unitsWord(settings, "imperial", "metric") +
-                                 "&lang=en&appid=" + settings.FWeatherAPIKey + "&mode=json";
+                                 "&lang=" + language.code + "&appid=" + settings.FWeatherAPIKey +
+                                 "&mode=json";
         return {host + "/data/2.5/weather" + tail, host + "/data/2.5/forecast" + tail};
     }
     case waTheWeatherCompany: {
@@ -481,8 +488,8 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
         const std::string key = setting(kWeatherCompanyKeySetting, "");
         if (host.empty() || key.empty())
             return {};
-        const std::string tail = "?geocode=" + lat + "," + lon +
-                                 "&language=en-US&units=" + unitsWord(settings, "e", "m") +
+        const std::string tail = "?geocode=" + lat + "," + lon + "&language=" + language.bcp47 +
+                                 "&units=" + unitsWord(settings, "e", "m") +
                                  "&format=json&apiKey=" + key;
         return {host + "/v3/wx/observations/current" + tail,
                 host + "/v3/wx/forecast/daily/10day" + tail};

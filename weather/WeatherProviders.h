@@ -23,6 +23,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -116,11 +117,13 @@ bool FetchWeatherXML(const TSettings& settings, const std::string& url1, const s
 void FormatJsonFile(const std::string& path, int indent);
 
 // The request URLs of a provider for the current settings (empty when a host or key is
-// missing).
+// missing). Services that take a language are asked for the one of the locale (the user's
+// LC_MESSAGES locale unless named), so condition phrases arrive translated.
 struct TWeatherRequest {
     std::string url1, url2;
 };
 TWeatherRequest WeatherRequestUrls(const TSettings& settings);
+TWeatherRequest WeatherRequestUrls(const TSettings& settings, std::string_view localeName);
 
 enum class TWeatherPopupIcon { Error, Warning, Information };
 // A notice that closes itself after 4 s; the caller does not wait for it.

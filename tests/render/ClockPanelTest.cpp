@@ -14,7 +14,7 @@ namespace zonara {
 namespace {
 
 double At(int y, int m, int d, int hour, int minute, int second = 0) {
-    return DateOf(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
+    return SerialOfDate(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
 TSettings ClockSettings() {
@@ -181,13 +181,13 @@ TEST(ImageClock, EachSecondRedrawsOnlyTheClockFromTheSavedBackground) {
     const TArea area{{{640, 360}}};
     TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
     TBitmap32 window(640, 360, 0xFF336699);
-    const TPanelTime t0{0, At(2026, 6, 21, 10, 8, 37), 0};
+    const TPanelTime t0{{}, TLocalTime::FromSerial(At(2026, 6, 21, 10, 8, 37)), 0};
     panels.composeOverMap(window, s, t0, area.area());
     const TBitmap32 first = window;
     const TRect r = panels.clockPanel().rects().screen;
     ASSERT_EQ(r, (TRect{370, 90, 630, 350}));
 
-    const TPanelTime t1{0, At(2026, 6, 21, 10, 8, 52), 0};
+    const TPanelTime t1{{}, TLocalTime::FromSerial(At(2026, 6, 21, 10, 8, 52)), 0};
     panels.redrawClock(window, s, t1, area.area());
     int inside = 0, outside = 0;
     for (int y = 0; y < 360; ++y)
