@@ -144,15 +144,19 @@ TLocaleDates::TLocaleDates(std::string_view localeName)
     const icu::DateFormatSymbols symbols(locale, status);
     if (U_SUCCESS(status)) {
         using S = icu::DateFormatSymbols;
+        // The count comes back through the call, so each call stands on its own.
         int32_t count = 0;
-        m_months = NamesOf<12>(symbols.getMonths(count, S::STANDALONE, S::WIDE), count, 0);
+        const icu::UnicodeString* names = symbols.getMonths(count, S::STANDALONE, S::WIDE);
+        m_months = NamesOf<12>(names, count, 0);
         // ICU counts weekdays from 1 = Sunday.
-        m_weekdayNames = NamesOf<7>(symbols.getWeekdays(count, S::STANDALONE, S::WIDE), count, 1);
-        m_weekdayAbbreviations =
-            NamesOf<7>(symbols.getWeekdays(count, S::FORMAT, S::ABBREVIATED), count, 1);
-        m_weekdayTags = NamesOf<7>(symbols.getWeekdays(count, S::STANDALONE, S::SHORT), count, 1);
-        m_weekdayInitials =
-            NamesOf<7>(symbols.getWeekdays(count, S::STANDALONE, S::NARROW), count, 1);
+        names = symbols.getWeekdays(count, S::STANDALONE, S::WIDE);
+        m_weekdayNames = NamesOf<7>(names, count, 1);
+        names = symbols.getWeekdays(count, S::FORMAT, S::ABBREVIATED);
+        m_weekdayAbbreviations = NamesOf<7>(names, count, 1);
+        names = symbols.getWeekdays(count, S::STANDALONE, S::SHORT);
+        m_weekdayTags = NamesOf<7>(names, count, 1);
+        names = symbols.getWeekdays(count, S::STANDALONE, S::NARROW);
+        m_weekdayInitials = NamesOf<7>(names, count, 1);
     }
     status = U_ZERO_ERROR;
     const std::unique_ptr<icu::DateTimePatternGenerator> generator(

@@ -199,7 +199,10 @@ QImage SunMoonSheet() {
         TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
         TBitmap32 frame(300, 190, kTileBackground);
         const double local = At(2026, 12, 21, 12, 0);
-        panels.composeOverMap(frame, s, {local + p.tz / 24.0, local, p.tz}, OneMonitor(monitor));
+        panels.composeOverMap(
+            frame, s,
+            {TUtcTime::FromSerial(local + p.tz / 24.0), TLocalTime::FromSerial(local), p.tz},
+            OneMonitor(monitor));
         sheet.add(ToImage(frame));
     }
     return sheet.image();
