@@ -128,7 +128,7 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(
-            c.window, c.settings, placement, saver->now().local, saver->area()));
+            c.window, c.settings, placement, saver->now().local.Serial(), saver->area()));
     };
     steps.imageClock = [saver](TFrameContext& c, const TImageClockStyle& style, bool placement) {
         TImageClockParams params = ImageClockParams(c.settings.FClockStyle);
@@ -139,7 +139,7 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         if (c.backgroundRenewed)
             saver->panels().clockPanel().BackgroundChanged();
         return ToPlacement(saver->panels().clockPanel().PlaceImageClock(
-            c.window, c.background, c.settings, params, placement, saver->now().local,
+            c.window, c.background, c.settings, params, placement, saver->now().local.Serial(),
             saver->area()));
     };
     return steps;
