@@ -67,9 +67,9 @@ public:
     }
     // The zone's offset comes from the system zone at the instant.
     TPanelTime now() const {
-        TPanelTime t = ComputerTimeAt(UtcNow());
+        TPanelTime t = ComputerTimeAt(TUtcTime::FromSerial(UtcNow()));
         if (m_localClock)
-            t.local = m_localClock();
+            t.local = TLocalTime::FromSerial(m_localClock());
         return t;
     }
 
@@ -128,7 +128,7 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(
-            c.window, c.settings, placement, saver->now().local, saver->area()));
+            c.window, c.settings, placement, saver->now().local.Serial(), saver->area()));
     };
     steps.imageClock = [saver](TFrameContext& c, const TImageClockStyle& style, bool placement) {
         TImageClockParams params = ImageClockParams(c.settings.FClockStyle);
@@ -139,7 +139,7 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         if (c.backgroundRenewed)
             saver->panels().clockPanel().BackgroundChanged();
         return ToPlacement(saver->panels().clockPanel().PlaceImageClock(
-            c.window, c.background, c.settings, params, placement, saver->now().local,
+            c.window, c.background, c.settings, params, placement, saver->now().local.Serial(),
             saver->area()));
     };
     return steps;

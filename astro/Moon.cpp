@@ -4,7 +4,6 @@
 #include "astro/RiseSetScan.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 
 namespace zonara {
@@ -16,12 +15,7 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
 // The new moon of 2022-09-25 17:54:00 UTC as a date-time value.
-constexpr double kReferenceNewMoon =
-    static_cast<double>(
-        (std::chrono::sys_days{std::chrono::year{2022} / std::chrono::September / 25} -
-         kDayCountEpoch)
-            .count()) +
-    (17.0 * 60.0 + 54.0) / 1440.0;
+constexpr double kReferenceNewMoon = SerialOfDate(2022, 9, 25) + (17.0 * 60.0 + 54.0) / 1440.0;
 
 struct PhaseRange {
     double fromAge; // days, inclusive

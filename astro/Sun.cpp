@@ -5,7 +5,6 @@
 #include "astro/SunShading.h"
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -19,12 +18,8 @@ constexpr double kNoOverride = std::numeric_limits<double>::quiet_NaN();
 // The one piece of global state: the instant tests or the renderer fixed, NaN when none.
 std::atomic<double> g_utcNowOverride{kNoOverride};
 
-constexpr double kUnixEpochDayCount = 25569.0; // 1970-01-01 as a day count
-
 double SystemUtcNow() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return kUnixEpochDayCount + static_cast<double>(ms) / 86400000.0;
+    return TUtcTime::Now().Serial();
 }
 
 // Day number of the map model (n - 693960 is the day count since 1900-01-01).

@@ -1,5 +1,6 @@
 #include "render/CalendarPanel.h"
 
+#include "platform/LocaleDates.h"
 #include "render/CalendarMath.h"
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
@@ -367,7 +368,7 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
                                bool measure, TPoint layoutPosition, const TPlacementArea& area) {
     const bool weekNumbers = s.FCalShowWeekNos;
     const bool mondayFirst = CalendarWeekStartsMonday(s);
-    const TCivilDateTime now = CivilOf(today);
+    const TCivilTime now = TLocalTime::FromSerial(today).Civil();
     const TMonthGrid grid = MonthGrid(now.year, now.month, now.day, offset, mondayFirst);
 
     const TPanelStyle style = ResolvePanelStyle(s, TPanelKind::Calendar);
@@ -402,9 +403,11 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
         target,
         {x, y - 2, x + columns * cw, y + rh + 2 + ScaleByDpiFactor(3, s.FCalScaleFactor, m_ppi)},
         style.outlineColor, style.fillColor, 5, 1);
-    const std::string header = MonthName(grid.month) +
-                               (offset == 0 ? " " + std::to_string(now.day) + ", " : " ") +
-                               std::to_string(grid.year);
+    const TLocaleDates& locale = TLocaleDates::Current();
+    TCivilTime shown = now;
+    shown.year = grid.year;
+    shown.month = grid.month;
+    const std::string header = locale.CalendarTitle(shown, offset == 0);
     DrawShadowText(target, font, x + (W - PreciseTextWidth(header, font)) / 2 + s.FCalHdrXOff,
                    y + (rh - PreciseTextHeight(header, font)) / 2 + s.FCalHdrYOff + 2, header,
                    style.textColor, style.shadowColor);
@@ -431,7 +434,7 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
             continue;
         }
         const bool weekend = mondayFirst ? index >= 6 : (index == 1 || index == 7);
-        drawCentred(font, left, weekdayTop, WeekdayInitial(days[index]), weekend);
+        drawCentred(font, left, weekdayTop, locale.WeekdayInitial(days[index]), weekend);
     }
 
     const std::bitset<32>* holidays =

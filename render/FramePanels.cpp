@@ -9,7 +9,7 @@ TFramePanels::TFramePanels(int ppi, std::string dataDir, THolidayQuery holidays)
 
 void TFramePanels::drawCalendar(TBitmap32& window, const TSettings& settings,
                                 const TPanelTime& time, const TPlacementArea& area) {
-    m_calendar.DrawCalendar(window, settings, time.local, area);
+    m_calendar.DrawCalendar(window, settings, time.local.Serial(), area);
 }
 
 void TFramePanels::drawSunMoon(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
@@ -21,11 +21,11 @@ TClockRects TFramePanels::clock(TBitmap32& window, const TBitmap32& background,
                                 const TSettings& settings, const TPanelTime& time,
                                 const TPlacementArea& area, bool placement) {
     if (settings.FClockStyle == 0)
-        return m_clock.DrawClockPanel(window, settings, placement, time.local, area);
+        return m_clock.DrawClockPanel(window, settings, placement, time.local.Serial(), area);
     if (settings.FClockStyle >= 1 && settings.FClockStyle <= 3)
         return m_clock.PlaceImageClock(window, background, settings,
                                        ImageClockParams(settings.FClockStyle), placement,
-                                       time.local, area);
+                                       time.local.Serial(), area);
     return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include "astro/Moon.h"
 #include "astro/Sun.h"
+#include "platform/LocaleDates.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
 #include "render/PanelColors.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kTitle = "Moon/Sun Information";
 constexpr const char* kMoonRise = "Moon Rise:";
 constexpr const char* kMoonSet = "Moon Set:";
-constexpr const char* kEventWeekdays[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 int RoundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -31,17 +31,11 @@ int RoundHalfEven(double v) {
 std::string FormatEventTime(bool withWeekday, double value, bool time24) {
     if (value == 0)
         return {};
-    const TCivilDateTime c = CivilOf(value);
+    const TCivilTime c = TLocalTime::FromSerial(value).Civil();
     std::string text;
     if (withWeekday)
-        text = std::string("   (") + kEventWeekdays[c.weekday] + ") ";
-    char time[16];
-    if (time24)
-        std::snprintf(time, sizeof time, "%02d:%02d", c.hour, c.minute);
-    else
-        std::snprintf(time, sizeof time, "%d:%02d %s", c.hour % 12 == 0 ? 12 : c.hour % 12,
-                      c.minute, c.hour < 12 ? "AM" : "PM");
-    text += time;
+        text = "   (" + TLocaleDates::Current().WeekdayTag(c.weekday) + ") ";
+    text += ClockText(c, {.time24 = time24});
     return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
 }
 
@@ -55,7 +49,7 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
     const bool h24 = s.FShowTime24;
     double rise = 0, set = 0;
     std::string a, z;
-    switch (SunRiseSet(time.local, s.FLatitude, s.FLongitude, time.tzHours, rise, set)) {
+    switch (SunRiseSet(time.local.Serial(), s.FLatitude, s.FLongitude, time.tzHours, rise, set)) {
     case rsUpAllDay:
         a = "Up all day";
         break;
@@ -80,7 +74,7 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
         t.sunLine += " - " + z;
 
     TMoonEvents e;
-    switch (MoonRiseSet(time.local, s.FLatitude, s.FLongitude, time.tzHours, e)) {
+    switch (MoonRiseSet(time.local.Serial(), s.FLatitude, s.FLongitude, time.tzHours, e)) {
     case rsUpAllDay:
         t.rise1 = t.set1 = "   Up all day";
         break;
@@ -123,7 +117,7 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
     const int P = sc(125);
 
     const TSunMoonTexts t = SunMoonTexts(s, time);
-    const std::string phaseName(MoonPhaseName(time.utc));
+    const std::string phaseName(MoonPhaseName(time.utc.Serial()));
 
     // The text column, top to bottom (y relative to the panel's top), and where it ends.
     struct TLine {
@@ -166,7 +160,7 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
                                 margin, area);
     const int x = p.x, y = p.y;
     m_rect = {x, y, x + width, y + height};
-    const int phase = MoonPhaseIndex(time.utc);
+    const int phase = MoonPhaseIndex(time.utc.Serial());
     char entry[16];
     std::snprintf(entry, sizeof entry, "M%02d.png", phase);
     const std::string key = std::string(entry) + "/" + std::to_string(P) +

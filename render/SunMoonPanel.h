@@ -14,8 +14,8 @@
 
 namespace zonara {
 
-// One event time: "" for 0; with weekday "   (Mo) " before the time; the time "hh:nn" with
-// time24, else "h:nn AM/PM".
+// One event time: "" for 0; with weekday "   (Mo) " (the locale's short weekday) before the
+// time; the time "hh:nn" with time24, else "h:nn AM/PM".
 std::string FormatEventTime(bool withWeekday, double value, bool time24);
 
 // The texts of the panel for one day.

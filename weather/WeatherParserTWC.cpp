@@ -169,7 +169,7 @@ void ParseWeatherTWCDocuments(const TSettings& settings, const std::string& curr
         const size_t v = 2 * l;
         const std::string dayName = asText(element(member(fc, "dayOfWeek"), l));
         w.FCDayOfWeek[l] = dayName;
-        w.FCDOW[l] = dayName.substr(0, 3);
+        w.FCDOW[l] = FirstCharacters(dayName, 3);
         const std::string validLocal = asText(element(member(fc, "validTimeLocal"), l));
         double utc = 0;
         w.FCDate[l] = ParseIso8601Utc(validLocal, utc) ? WeatherDateText(UtcToLocal(utc)) : "";

@@ -1,5 +1,6 @@
 #include "weather/WeatherRequests.h"
 
+#include "platform/LocaleDates.h"
 #include "services/ServiceSettings.h"
 #include "services/UrlEncode.h"
 #include "weather/WeatherDownload.h"
@@ -28,6 +29,11 @@ long WeatherHttpTimeoutMs() {
 }
 
 TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
+    return WeatherRequestUrls(settings, UserLocaleName("LC_MESSAGES"));
+}
+
+TWeatherRequest WeatherRequestUrls(const TSettings& settings, std::string_view localeName) {
+    const TServiceLanguage language = ServiceLanguageOf(localeName);
     const std::string lat = ShortestDecimal(settings.FWeatherCityLatitude);
     const std::string lon = ShortestDecimal(settings.FWeatherCityLongitude);
     auto setting = [](std::string_view name, std::string_view fallback) {
@@ -42,8 +48,8 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
             return {};
         const std::string tail = "?id=" + QueryEncode(settings.FWeatherCityCode) +
                                  "&units=" + unitsWord(settings, "imperial", "metric") +
-                                 "&lang=en&appid=" + QueryEncode(settings.FWeatherAPIKey) +
-                                 "&mode=json";
+                                 "&lang=" + language.code +
+                                 "&appid=" + QueryEncode(settings.FWeatherAPIKey) + "&mode=json";
         return {host + "/data/2.5/weather" + tail, host + "/data/2.5/forecast" + tail};
     }
     case waTheWeatherCompany: {
@@ -51,8 +57,8 @@ TWeatherRequest WeatherRequestUrls(const TSettings& settings) {
         const std::string key = setting(kWeatherCompanyKeySetting, "");
         if (host.empty() || key.empty())
             return {};
-        const std::string tail = "?geocode=" + lat + "," + lon +
-                                 "&language=en-US&units=" + unitsWord(settings, "e", "m") +
+        const std::string tail = "?geocode=" + lat + "," + lon + "&language=" + language.bcp47 +
+                                 "&units=" + unitsWord(settings, "e", "m") +
                                  "&format=json&apiKey=" + QueryEncode(key);
         return {host + "/v3/wx/observations/current" + tail,
                 host + "/v3/wx/forecast/daily/10day" + tail};

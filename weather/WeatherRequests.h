@@ -13,15 +13,18 @@
 #include "settings/ZRSettings.h"
 
 #include <string>
+#include <string_view>
 
 namespace zonara {
 
 // The request URLs of a provider for the current settings (empty when a host or key is
-// missing).
+// missing). Services that take a language are asked for the one of the locale (the user's
+// LC_MESSAGES locale unless named), so condition phrases arrive translated.
 struct TWeatherRequest {
     std::string url1, url2;
 };
 TWeatherRequest WeatherRequestUrls(const TSettings& settings);
+TWeatherRequest WeatherRequestUrls(const TSettings& settings, std::string_view localeName);
 
 // User agent, time-out and proxy of the provider downloads.
 HttpOptions WeatherHttpOptions(const TSettings& settings);

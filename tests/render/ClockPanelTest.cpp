@@ -14,7 +14,12 @@ namespace zonara {
 namespace {
 
 double At(int y, int m, int d, int hour, int minute, int second = 0) {
-    return DateOf(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
+    return SerialOfDate(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+// The computer's wall clock at a local time; the clock panels read nothing else.
+TPanelTime LocalAt(double local) {
+    return {TUtcTime{}, TLocalTime::FromSerial(local), 0};
 }
 
 TSettings ClockSettings() {
@@ -181,13 +186,13 @@ TEST(ImageClock, EachSecondRedrawsOnlyTheClockFromTheSavedBackground) {
     const TArea area{{{640, 360}}};
     TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
     TBitmap32 window(640, 360, 0xFF336699);
-    const TPanelTime t0{0, At(2026, 6, 21, 10, 8, 37), 0};
+    const TPanelTime t0 = LocalAt(At(2026, 6, 21, 10, 8, 37));
     panels.composeOverMap(window, s, t0, area.area());
     const TBitmap32 first = window;
     const TRect r = panels.clockPanel().rects().screen;
     ASSERT_EQ(r, (TRect{370, 90, 630, 350}));
 
-    const TPanelTime t1{0, At(2026, 6, 21, 10, 8, 52), 0};
+    const TPanelTime t1 = LocalAt(At(2026, 6, 21, 10, 8, 52));
     panels.redrawClock(window, s, t1, area.area());
     int inside = 0, outside = 0;
     for (int y = 0; y < 360; ++y)
@@ -225,14 +230,14 @@ TEST(ImageClock, RedrawingOnlyTheHandsLeavesTheSamePictureAsAWholeDraw) {
     TFramePanels ticking(96, ZONARA_SOURCE_DIR "/data/", nullptr);
     TBitmap32 window(800, 600, 0xFF336699);
     const double start = At(2026, 6, 21, 10, 58, 50);
-    ticking.composeOverMap(window, s, {0, start, 0}, area.area());
+    ticking.composeOverMap(window, s, LocalAt(start), area.area());
     for (int step = 1; step <= 12; ++step) {
         const double t = start + step * 23.0 / 86400.0;
         SCOPED_TRACE(step);
-        ticking.redrawClock(window, s, {0, t, 0}, area.area());
+        ticking.redrawClock(window, s, LocalAt(t), area.area());
         TBitmap32 whole(800, 600, 0xFF336699);
         TFramePanels fresh(96, ZONARA_SOURCE_DIR "/data/", nullptr);
-        fresh.composeOverMap(whole, s, {0, t, 0}, area.area());
+        fresh.composeOverMap(whole, s, LocalAt(t), area.area());
         ASSERT_TRUE(
             std::equal(whole.pixels().begin(), whole.pixels().end(), window.pixels().begin()));
     }
@@ -246,8 +251,8 @@ TEST(ImageClock, FlipStylesDrawNothing) {
         s.FClockStyle = style;
         TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
         TBitmap32 window(640, 360, 0xFF336699);
-        panels.composeOverMap(window, s, {0, At(2026, 6, 21, 10, 8, 37), 0}, area.area());
-        panels.redrawClock(window, s, {0, At(2026, 6, 21, 10, 8, 38), 0}, area.area());
+        panels.composeOverMap(window, s, LocalAt(At(2026, 6, 21, 10, 8, 37)), area.area());
+        panels.redrawClock(window, s, LocalAt(At(2026, 6, 21, 10, 8, 38)), area.area());
         EXPECT_EQ(CountNot(window, 0xFF336699), 0);
         EXPECT_EQ(panels.clockPanel().rects().screen.width(), 0);
     }

@@ -12,7 +12,7 @@ namespace zonara {
 namespace {
 
 double At(int y, int m, int d, int hour, int minute) {
-    return DateOf(y, m, d) + (hour * 60 + minute) / 1440.0;
+    return SerialOfDate(y, m, d) + (hour * 60 + minute) / 1440.0;
 }
 
 TEST(FormatEventTime, WeekdayPrefixAndClock) {
@@ -54,7 +54,7 @@ TSettings MoonSettings(double lat, double lon) {
 }
 
 TPanelTime Local(double local, double tzHours) {
-    return {local + tzHours / 24.0, local, tzHours};
+    return {TUtcTime::FromSerial(local + tzHours / 24.0), TLocalTime::FromSerial(local), tzHours};
 }
 
 TEST(SunMoonTexts, PolarDaysAndNights) {
@@ -97,7 +97,7 @@ TEST(SunMoonTexts, AMoonriseOnTheDayBeforeCarriesItsWeekday) {
             continue;
         ++found;
         const TSunMoonTexts t = SunMoonTexts(s, Local(local, 5));
-        const int yesterday = CivilOf(local - 1).weekday;
+        const int yesterday = TLocalTime::FromSerial(local - 1).Civil().weekday;
         EXPECT_EQ(t.rise1.rfind(std::string("   (") + days[yesterday] + ") ", 0), 0u) << t.rise1;
         EXPECT_FALSE(t.rise2.empty()) << "today's own rise follows";
     }

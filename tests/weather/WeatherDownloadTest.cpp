@@ -285,5 +285,30 @@ TEST_F(WeatherDownload, FormatJsonFileLeavesOtherFilesAlone) {
     EXPECT_FALSE(fs::exists(m_folders.root() / "missing.json"));
 }
 
+TEST_F(WeatherDownload, ServicesThatTakeALanguageAreAskedForTheLocalesOne) {
+    setServiceSetting(kWeatherCompanyUrlSetting, m_server.baseUrl());
+    setServiceSetting(kWeatherCompanyKeySetting, "company-key");
+    settings().FWeatherCityCode = "6077243";
+    const struct {
+        TWeatherAPI provider;
+        const char* locale;
+        const char* parameter;
+    } rows[] = {
+        {waOpenWeatherMap, "C", "&lang=en&"},
+        {waOpenWeatherMap, "de_DE.UTF-8", "&lang=de&"},
+        {waOpenWeatherMap, "zh_TW.UTF-8", "&lang=zh_tw&"},
+        {waOpenWeatherMap, "ja_JP", "&lang=ja&"},
+        {waTheWeatherCompany, "POSIX", "&language=en-US&"},
+        {waTheWeatherCompany, "fr_FR.UTF-8", "&language=fr-FR&"},
+        {waTheWeatherCompany, "es_ES.UTF-8@euro", "&language=es-ES&"},
+    };
+    for (const auto& row : rows) {
+        settings().FWeatherAPI = row.provider;
+        const TWeatherRequest request = WeatherRequestUrls(settings(), row.locale);
+        EXPECT_NE(request.url1.find(row.parameter), std::string::npos) << request.url1;
+        EXPECT_NE(request.url2.find(row.parameter), std::string::npos) << request.url2;
+    }
+}
+
 } // namespace
 } // namespace zonara::test
