@@ -42,7 +42,7 @@ TEST_F(PrefsHomeFromZoneTest, TheZonesPositionIsAHintThatIsNeverStored) {
     EXPECT_EQ(latitude->placeholderText(), QLocale().toString(52.5, 'f', 4));
     EXPECT_EQ(longitude->placeholderText(), QLocale().toString(13 + 22 / 60.0, 'f', 4));
     EXPECT_FALSE(note->isHidden());
-    EXPECT_TRUE(note->text().contains("from the time zone (Europe/Berlin)")) << note->text();
+    EXPECT_TRUE(note->text().contains("from the time zone (Europe/Berlin)")) << note->text().toStdString();
 
     QTest::mouseClick(find<QPushButton>(*prefs, "BBOk"), Qt::LeftButton);
     const TSettings saver = savedSettings();
