@@ -98,16 +98,20 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
     TFrameSteps steps;
     auto saver = std::make_shared<TSaverPanels>(std::move(localClock));
     const auto state = std::make_shared<TDownloadSteps>();
+    steps.beginPanels = [saver](TFrameContext& c) {
+        saver->panels().beginFrame(c.settings);
+    };
     steps.drawCalendar = [saver](TFrameContext& c) {
-        saver->panels().drawCalendar(c.window, c.settings, saver->now(), saver->area());
+        TFramePanels& panels = saver->panels();
+        panels.drawCalendar(c.window, c.settings, saver->now(), panels.stacked(saver->area()));
     };
     steps.updateWeather = [state](const TSettings& settings) {
         UpdateWeather(settings, &state->weather);
     };
-    steps.drawWeather = [state](TFrameContext& context) {
+    steps.drawWeather = [saver, state](TFrameContext& context) {
         state->reportError = context.reportError;
         PaintWeatherPanel(state->weatherPanel(), context.window, context.settings,
-                          context.placement,
+                          saver->panels().stacked(context.placement),
                           [&] { return UpdateWeather(context.settings, &state->weather); });
     };
     steps.weatherPanelRect = [state] {
@@ -124,7 +128,9 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         std::optional<TRect> weatherRect;
         if (c.settings.FDrawWeather && state->panel && state->panel->lastRect().width() > 0)
             weatherRect = state->panel->lastRect();
-        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area(), weatherRect);
+        TFramePanels& panels = saver->panels();
+        panels.drawSunMoon(c.window, c.settings, saver->now(), panels.stacked(saver->area()),
+                           weatherRect);
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(

@@ -186,23 +186,24 @@ void TMainForm::MeasureClock() {
     const TSettings& s = *m_settings;
     if (!s.FDrawClock)
         return;
-    QSize natural;
+    const int ppi = ScreenPpi();
+    QSize size; // on the screen: the drawn panel comes measured at its scale
     if (s.FClockStyle == 0 && m_options.steps.clockPanel) {
         TBitmap32 scratch(ScreenSaverW, ScreenSaverH, 0xFF000000);
         TBitmap32 none;
         TFrameContext context{scratch, none, s};
         try {
             const TClockPlacement placed = m_options.steps.clockPanel(context, true);
-            natural = QSize(placed.screen.width(), placed.screen.height());
+            size = QSize(placed.screen.width(), placed.screen.height());
         } catch (const std::exception& e) {
             ReportFrameError(e.what());
         }
     } else if (const auto style = ImageClockStyle(s.FClockStyle)) {
-        natural = QImage(QString(":/") + style->faceImage).size();
+        const QSize face = QImage(QString(":/") + style->faceImage).size();
+        size = QSize(ScaleByDpiFactor(face.width(), s.FClockScaleFactor, ppi),
+                     ScaleByDpiFactor(face.height(), s.FClockScaleFactor, ppi));
     }
-    const int ppi = ScreenPpi();
-    SBitmap.setSize(ScaleByDpiFactor(natural.width(), s.FClockScaleFactor, ppi),
-                    ScaleByDpiFactor(natural.height(), s.FClockScaleFactor, ppi));
+    SBitmap.setSize(size.width(), size.height());
     SBitmap.clear(0xFF000000);
 }
 
@@ -533,6 +534,8 @@ bool TMainForm::RenderFrame() {
                                   [this](const std::string& text) {
                                       ReportFrameError(text);
                                   }};
+            if (m_options.steps.beginPanels)
+                m_options.steps.beginPanels(context);
             if (s.FDrawCalendar && m_options.steps.drawCalendar)
                 m_options.steps.drawCalendar(context);
             RunWeatherStep(context);

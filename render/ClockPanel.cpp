@@ -152,6 +152,21 @@ void DrawClockHand(TBitmap32& bitmap, TColor32 color, bool arrows, double positi
     painter.drawPath(head);
 }
 
+TPoint TClockPanel::placeClock(int w, int h, const TSettings& settings, const TPlacementArea& area,
+                               bool placement) {
+    const TPoint plain =
+        PlacePanel(w, h, settings.FClockPos, settings.FClockMonIdx, settings.FClockXOff,
+                   settings.FClockYOff, s(10, settings), area);
+    if (!placement)
+        return {plain.x, plain.y + m_stackShift};
+    // The placement pass finds its place among the frame's other panels; draws keep it.
+    const TPoint p =
+        PlaceStackedPanel(w, h, settings.FClockPos, settings.FClockMonIdx, settings.FClockXOff,
+                          settings.FClockYOff, s(10, settings), s(10, settings), area);
+    m_stackShift = p.y - plain.y;
+    return p;
+}
+
 int TClockPanel::s(int n, const TSettings& settings) const {
     return ScaleByDpiFactor(n, settings.FClockScaleFactor, m_ppi);
 }
@@ -166,8 +181,7 @@ TClockRects TClockPanel::PlaceImageClock(TBitmap32& target, const TBitmap32& bac
     }
     const TPngSize face = PngHeaderSize(m_faceBytes);
     const int w = s(face.width, settings), h = s(face.height, settings);
-    const TPoint p = PlacePanel(w, h, settings.FClockPos, settings.FClockMonIdx,
-                                settings.FClockXOff, settings.FClockYOff, s(10, settings), area);
+    const TPoint p = placeClock(w, h, settings, area, placement);
     if (placement) {
         m_rects = {{p.x, p.y, p.x + w, p.y + h}, {0, 0, w, h}};
         return m_rects;
@@ -385,14 +399,11 @@ TClockRects TClockPanel::DrawClockPanel(TBitmap32& target, const TSettings& sett
     const std::string date =
         NetFormatDateTime(TLocaleDates::Current().LongDatePattern(), true, localTime);
 
-    if (measure || !m_panelMeasured) {
-        m_panelWidth = MeasureTextWidth(" " + date + " ", small) + s(16, settings);
-        m_panelHeight = MeasureTextHeight(time, large) + MeasureTextHeight(date, small);
-        m_panelMeasured = true;
-    }
-    const int w = m_panelWidth, h = m_panelHeight;
-    const TPoint p = PlacePanel(w, h, settings.FClockPos, settings.FClockMonIdx,
-                                settings.FClockXOff, settings.FClockYOff, s(10, settings), area);
+    // Measured on every pass: a longer date later in the run (a Wednesday in September after
+    // a Monday in May) widens the panel instead of running out of it.
+    const int w = MeasureTextWidth(" " + date + " ", small) + s(16, settings);
+    const int h = MeasureTextHeight(time, large) + MeasureTextHeight(date, small);
+    const TPoint p = placeClock(w, h, settings, area, measure);
     m_rects = {{p.x, p.y, p.x + w, p.y + h}, {0, 0, w, h}};
     if (measure)
         return m_rects;

@@ -40,16 +40,22 @@ std::string FormatEventTime(bool withWeekday, double value, bool time24) {
 }
 
 TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
+    return SunMoonTexts(s, time, HomePosition(s.FLatitude, s.FLongitude));
+}
+
+TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time,
+                           std::optional<TGeoPosition> home) {
     TSunMoonTexts t;
-    if (s.FLatitude == 0 || s.FLongitude == 0) {
+    if (!home) {
         t.sunLine = "Please enter Lat/Long in Preferences";
         t.rise1 = t.set1 = "   No Lat/Long";
         return t;
     }
+    const double latitude = home->latitude, longitude = home->longitude;
     const bool h24 = s.FShowTime24;
     double rise = 0, set = 0;
     std::string a, z;
-    switch (SunRiseSet(time.local.Serial(), s.FLatitude, s.FLongitude, time.tzHours, rise, set)) {
+    switch (SunRiseSet(time.local.Serial(), latitude, longitude, time.tzHours, rise, set)) {
     case rsUpAllDay:
         a = "Up all day";
         break;
@@ -74,7 +80,7 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
         t.sunLine += " - " + z;
 
     TMoonEvents e;
-    switch (MoonRiseSet(time.local.Serial(), s.FLatitude, s.FLongitude, time.tzHours, e)) {
+    switch (MoonRiseSet(time.local.Serial(), latitude, longitude, time.tzHours, e)) {
     case rsUpAllDay:
         t.rise1 = t.set1 = "   Up all day";
         break;
@@ -156,8 +162,8 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
         width = std::max(width, weatherRect->width());
 
     // Draw.
-    const TPoint p = PlacePanel(width, height, s.FMoonPos, s.FMoonMonIdx, s.FMoonXOff, s.FMoonYOff,
-                                margin, area);
+    const TPoint p = PlaceStackedPanel(width, height, s.FMoonPos, s.FMoonMonIdx, s.FMoonXOff,
+                                       s.FMoonYOff, margin, margin, area);
     const int x = p.x, y = p.y;
     m_rect = {x, y, x + width, y + height};
     const int phase = MoonPhaseIndex(time.utc.Serial());

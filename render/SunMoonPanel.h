@@ -6,6 +6,7 @@
 #include "render/Bitmap32.h"
 #include "render/PanelPlacement.h"
 #include "render/PanelTime.h"
+#include "services/ZoneLocation.h"
 #include "settings/ZRSettings.h"
 
 #include <optional>
@@ -24,9 +25,13 @@ struct TSunMoonTexts {
     std::string rise1, rise2; // moon rise lines (rise2 may be empty)
     std::string set1, set2;   // moon set lines (set2 may be empty)
 };
-// The texts for the local date of time at the home location; a latitude or longitude of
-// exactly 0 counts as no home location.
+// The texts for the local date of time at the home location: the stored one, else the
+// principal location of the computer's time zone (HomePosition); a latitude or longitude of
+// exactly 0 counts as not stored.
 TSunMoonTexts SunMoonTexts(const TSettings& settings, const TPanelTime& time);
+// The same at a given home position; none gives the request for one.
+TSunMoonTexts SunMoonTexts(const TSettings& settings, const TPanelTime& time,
+                           std::optional<TGeoPosition> home);
 
 class TSunMoonPanel {
 public:

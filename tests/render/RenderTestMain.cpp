@@ -50,6 +50,10 @@ public:
         setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
         WriteFontConfig(m_root / "fonts.conf", m_root / "fontcache");
         setenv("FONTCONFIG_FILE", (m_root / "fonts.conf").c_str(), 1);
+        // The computer's zone decides the panels' local times and the home position without
+        // stored coordinates: UTC unless a test sets another.
+        setenv("TZ", "UTC", 1);
+        tzset();
 
         m_app = std::make_unique<zonara::test::OffscreenApplication<QGuiApplication>>();
     }

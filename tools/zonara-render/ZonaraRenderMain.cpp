@@ -76,8 +76,8 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
 
 // The weather panel from the cached documents; forecast days count from the frame's instant.
 // Returns where the panel was drawn.
-TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout,
-                           const TSettings& settings, double utc) {
+TRect DrawWeatherFromCache(TBitmap32& frame, const TPlacementArea& area, const TSettings& settings,
+                           double utc) {
     std::unique_ptr<ScopedUtcNowOverride> at;
     if (utc != 0.0)
         at = std::make_unique<ScopedUtcNowOverride>(utc);
@@ -86,7 +86,7 @@ TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout,
     TWeatherPanel panel(GetCommonDataPath(), ScreenPpi(), [](const std::string& text) {
         std::fprintf(stderr, "zonara-render: %s\n", text.c_str());
     });
-    PaintWeatherPanel(panel, frame, settings, layout.placementArea(),
+    PaintWeatherPanel(panel, frame, settings, area,
                       [&] { return UpdateWeather(settings, &offline); });
     return panel.lastRect();
 }
@@ -126,11 +126,11 @@ int Render(const cli::TRenderOptions& o) {
     if (!o.preview) {
         // What the saver draws over the map at that minute, with the computer's clock then.
         TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);
-        over.composeOverMap(frame, settings, ComputerTimeAt(TUtcTime::FromSerial(utc)),
-                            layout.placementArea(), [&](TBitmap32& window) {
-                                return DrawWeatherFromCache(window, layout, settings,
-                                                            o.at.has_value() ? utc : 0.0);
-                            });
+        over.composeOverMap(
+            frame, settings, ComputerTimeAt(TUtcTime::FromSerial(utc)), layout.placementArea(),
+            [&](TBitmap32& window, const TPlacementArea& area) {
+                return DrawWeatherFromCache(window, area, settings, o.at.has_value() ? utc : 0.0);
+            });
     }
 
     const bool written = cli::WritesBmp(o.output) ? SaveBmpFile(frame, o.output)
