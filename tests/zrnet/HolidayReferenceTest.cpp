@@ -309,9 +309,10 @@ constexpr ReviewedDifference kReviewed[] = {
      "20221012 20221201 20231012 20231201 20241012 20241201 20251012 20251201 "
      "20261009 20261201 20271012 20271201 20281012 20281201 20291012 20291201 "
      "20301012 20301201",
-     Right::Open,
-     "Costa Rica moved several holidays to Mondays for 2020 and 2021 (Ley 9875 and after) and "
-     "renamed 12 October; the two lists differ on these; not settled here"},
+     Right::Zonara,
+     "Ley 9803 (2020) makes 1 December (Abolition of the Army) the paid holiday in place of 12 "
+     "October, and Ley 9875 moved the 2020 and 2021 days to Mondays; the reference keeps the "
+     "old days"},
     {"CU",
      "20151231 20161231 20171231 20181231 20191231 20201231 20211231 20221231 "
      "20231231 20241231 20251231 20261231 20271231 20281231 20291231 20301231",
@@ -367,9 +368,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20190810 20190814 20200730 20200803 20210719 20220708 20220712 20230627 "
      "20230701 20240615 20240619 20250605 20250609 20260526 20260530 20270515 "
      "20270519 20280504 20280508 20290423 20290427 20300412 20300416",
-     Right::Open,
-     "Egypt's Eid days are set each year by the cabinet; ZRNet lists Arafat Day, the reference a "
-     "fourth day of Eid; not settled here"},
+     Right::Zonara,
+     "Egypt's official holidays give Arafat Day and three days of Eid al-Adha; a fourth day is "
+     "a yearly cabinet grant only; the reference lists the fourth day instead of Arafat Day"},
     {"ES", "20161226 20221226", Right::Zonara,
      "Christmas on a Sunday: the regions chose whether to move it (BOE resolutions of 2016 and "
      "2022), so no Monday is national"},
@@ -382,9 +383,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20251224 20251231 20260424 20260605 20261224 20261231 20270424 20270605 "
      "20271224 20271231 20280424 20281224 20281231 20290424 20290605 20291224 "
      "20291231 20300424 20300605 20301224 20301231",
-     Right::Open,
-     "Faroese flag day, Constitution Day and the eves are half or customary days off; not settled "
-     "here"},
+     Right::Zonara,
+     "Flag Day's eve, Constitution Day, Christmas Eve and New Year's Eve are half or customary "
+     "days off, not holidays of the Faroese holidays rules; the reference lists them"},
     {"FO",
      "20150729 20160729 20170729 20180729 20190729 20200729 20210729 20220729 "
      "20230729 20240729 20250729 20260729 20270729 20280729 20290729 20300729",
@@ -434,13 +435,17 @@ constexpr ReviewedDifference kReviewed[] = {
      Right::Open,
      "Greenland: Epiphany and Christmas Eve are half or customary days off; not settled here"},
     {"GM",
-     "20150710 20160628 20170618 20170722 20180607 20180722 20190528 20190722 "
-     "20200516 20200722 20210505 20210722 20220424 20220722 20230414 20230722 "
-     "20240402 20240722 20250323 20250722 20260312 20260722 20270302 20270722 "
-     "20280219 20280722 20290207 20290722 20300127 20300722",
+     "20170722 20180722 20190722 20200722 20210722 20220722 20230722 20240722 "
+     "20250722 20260722 20270722 20280722 20290722 20300722",
+     Right::Zonara,
+     "22 July (Revolution Day) was struck from the public holidays by the government in 2017; "
+     "the reference keeps it"},
+    {"GM",
+     "20150710 20160628 20170618 20180607 20190528 20200516 20210505 20220424 "
+     "20230414 20240402 20250323 20260312 20270302 20280219 20290207 20300127",
      Right::Open,
-     "The Gambia: Lailat al-Qadr and 22 July (Revolution Day, dropped in 2017) as the reference "
-     "has them; not settled here"},
+     "The Gambia: Lailat al-Qadr and 22 July (Revolution Day, dropped in 2017) as the "
+     "reference has them; not settled here"},
     {"GR",
      "20150531 20160619 20170604 20180527 20190616 20200607 20210620 20220612 "
      "20230604 20240623 20250608 20260531 20270620 20280604 20290527 20300616",
@@ -509,23 +514,29 @@ constexpr ReviewedDifference kReviewed[] = {
     {"IE", "20220318", Right::Zonara,
      "18 March 2022, a one-off public holiday (act of 2022); the reference omits it"},
     {"IM",
-     "20150705 20150706 20150831 20160829 20170828 20180827 20190607 20190614 "
-     "20190826 20200612 20200705 20200706 20200831 20210611 20210827 20210830 "
-     "20220829 20230828 20240607 20240614 20240826 20250606 20250613 20250705 "
-     "20250707 20250825 20260705 20260706 20260831 20270830 20280828 20290827 "
-     "20300607 20300614 20300826",
+     "20150831 20160829 20170828 20180827 20190826 20200831 20210830 20220829 "
+     "20230828 20240826 20250825 20260831 20270830 20280828 20290827 20300826",
+     Right::Zonara,
+     "the late summer bank holiday, last Monday in August, is in the schedule of the Bank "
+     "Holidays Act 1989; the reference omits it"},
+    {"IM",
+     "20150705 20150706 20190607 20190614 20200612 20200705 20200706 20210611 "
+     "20210827 20240607 20240614 20250606 20250613 20250705 20250707 20260705 "
+     "20260706 20300607 20300614",
      Right::Open,
-     "Isle of Man bank holidays follow the Bank Holidays Act 1989 and Tynwald's orders (Tynwald "
-     "Day, the TT and late summer days); the two lists differ; not settled here"},
+     "Isle of Man bank holidays follow the Bank Holidays Act 1989 and Tynwald's orders "
+     "(Tynwald Day, the TT and late summer days); the two lists differ; not settled here"},
     {"IS",
      "20151224 20151231 20161224 20161231 20171224 20171231 20181224 20181231 "
-     "20190425 20191224 20191231 20201224 20201231 20211224 20211231 20221224 "
-     "20221231 20231224 20231231 20240418 20240425 20241224 20241231 20251224 "
-     "20251231 20261224 20261231 20271224 20271231 20281224 20281231 20291224 "
-     "20291231 20300425 20301224 20301231",
-     Right::Open,
-     "Iceland: the eves are half days off and the first day of summer is the Thursday after 18 "
-     "April; the two lists differ; not settled here"},
+     "20191224 20191231 20201224 20201231 20211224 20211231 20221224 20221231 "
+     "20231224 20231231 20241224 20241231 20251224 20251231 20261224 20261231 "
+     "20271224 20271231 20281224 20281231 20291224 20291231 20301224 20301231",
+     Right::Zonara,
+     "Christmas Eve and New Year's Eve are holidays from noon only (Lög nr. 88/1971, art. 6); "
+     "ZRNet lists whole days off"},
+    {"IS", "20190425 20240418 20240425 20300425", Right::Zonara,
+     "Sumardagurinn fyrsti is the first Thursday after 18 April (25 April in 2019, 2024 and "
+     "2030); the reference takes 18 April itself"},
     {"JM", "20210801 20270801", Right::Open,
      "Jamaica's Holidays (Public General) Act: Emancipation and Boxing Day on a Sunday; the two "
      "lists place the extra day differently; not settled here"},
@@ -669,19 +680,23 @@ constexpr ReviewedDifference kReviewed[] = {
      "religious holiday for its adherents under Montenegro's law on holidays, not a day off for "
      "everyone; ZRNet keeps it out of the national list"},
     {"MG",
-     "20150308 20150405 20150717 20150923 20160308 20160327 20160525 20160706 "
-     "20160911 20170308 20170416 20170625 20170901 20180308 20180401 20180525 "
-     "20180615 20180821 20190308 20190421 20190525 20190604 20190811 20200308 "
-     "20200412 20200524 20200525 20200731 20210308 20210404 20210525 20210720 "
-     "20220308 20220417 20220502 20220525 20220709 20230308 20230409 20230421 "
-     "20230525 20230628 20240308 20240331 20240410 20240525 20240616 20250308 "
-     "20250330 20250420 20250525 20250606 20260308 20260320 20260405 20260527 "
-     "20270308 20270309 20270328 20270516 20270525 20280226 20280308 20280416 "
-     "20280505 20290214 20290308 20290401 20290424 20290525 20300204 20300308 "
+     "20150308 20160308 20170308 20180308 20190308 20200308 20210308 20220308 "
+     "20230308 20240308 20250308 20260308 20270308 20280308 20290308 20300308",
+     Right::Zonara,
+     "8 March is a day off for women only (yearly arrêté of the labour ministry), not a public "
+     "holiday for all"},
+    {"MG",
+     "20150405 20150717 20150923 20160327 20160525 20160706 20160911 20170416 "
+     "20170625 20170901 20180401 20180525 20180615 20180821 20190421 20190525 "
+     "20190604 20190811 20200412 20200524 20200525 20200731 20210404 20210525 "
+     "20210720 20220417 20220502 20220525 20220709 20230409 20230421 20230525 "
+     "20230628 20240331 20240410 20240525 20240616 20250330 20250420 20250525 "
+     "20250606 20260320 20260405 20260527 20270309 20270328 20270516 20270525 "
+     "20280226 20280416 20280505 20290214 20290401 20290424 20290525 20300204 "
      "20300413 20300421 20300525",
      Right::Open,
-     "Madagascar: 8 March is a holiday for women only, and the Eid days and Africa Day are not in "
-     "every year's decree; not settled here"},
+     "Madagascar: 8 March is a holiday for women only, and the Eid days and Africa Day are not "
+     "in every year's decree; not settled here"},
     {"MK",
      "20150412 20160503 20170416 20180408 20190428 20200419 20200526 20210502 "
      "20220424 20220503 20230416 20240505 20250420 20260412 20270502 20280416 "
@@ -732,7 +747,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20190601 20191012 20200601 20201012 20210601 20211012 20220601 20221012 "
      "20230601 20231012 20240601 20241012 20250601 20251012 20260601 20261012 "
      "20270601 20271012 20280601 20281012 20290601 20291012 20300601 20301012",
-     Right::Open, "Nicaragua: 1 June and 12 October as the reference has them; not settled here"},
+     Right::Zonara,
+     "the Código del Trabajo (art. 66) names neither 1 June (Children's Day) nor 12 October as "
+     "paid national holidays; the reference adds them"},
     {"NL", "20150505 20200505 20250505 20300505", Right::Zonara,
      "Bevrijdingsdag is a national holiday (Algemene termijnenwet) and a day off every fifth year, "
      "as ZRNet lists it; the reference omits it"},
@@ -864,9 +881,9 @@ constexpr ReviewedDifference kReviewed[] = {
      "20190605 20190812 20200525 20200801 20210514 20210721 20220503 20220710 "
      "20230422 20230629 20240411 20240617 20250331 20250607 20260321 20260528 "
      "20270310 20270517 20280227 20280506 20290215 20290425 20300205 20300414",
-     Right::Open,
-     "Tunisia's Revolution Day moved from 14 January to 17 December in 2021 (presidential decree); "
-     "Eid second days by sighting; not settled here"},
+     Right::Zonara,
+     "Tunisia's holidays decree gives two days for each Eid; the reference lists the first day "
+     "only"},
     {"TN",
      "20211217 20220114 20221217 20230114 20231217 20240114 20241217 20250114 "
      "20251217 20260114 20261217 20270114 20271217 20280114 20281217 20290114 "
@@ -874,12 +891,15 @@ constexpr ReviewedDifference kReviewed[] = {
      Right::Zonara,
      "Revolution Day is 17 December from 2021 (presidential decree of December 2021), no longer 14 "
      "January; the reference keeps 14 January"},
+    {"TR", "20160715", Right::Zonara,
+     "Democracy and National Unity Day (15 July) was added by Law 6752 of October 2016, first "
+     "kept in 2017"},
     {"TR",
-     "20150715 20150720 20150923 20160705 20160708 20160709 20160715 20160911 "
-     "20170628 20170905 20180618 20180825 20190607 20190815 20200527 20200804 "
-     "20210516 20210724 20220505 20220713 20230424 20230702 20240413 20240620 "
-     "20250402 20250610 20260323 20260531 20270312 20270520 20280229 20280509 "
-     "20290217 20290428 20300207 20300417",
+     "20150715 20150720 20150923 20160705 20160708 20160709 20160911 20170628 "
+     "20170905 20180618 20180825 20190607 20190815 20200527 20200804 20210516 "
+     "20210724 20220505 20220713 20230424 20230702 20240413 20240620 20250402 "
+     "20250610 20260323 20260531 20270312 20270520 20280229 20280509 20290217 "
+     "20290428 20300207 20300417",
      Right::Open,
      "Türkiye's Eid days and the half days before them (Law 2429); the two lists differ; not "
      "settled here"},
