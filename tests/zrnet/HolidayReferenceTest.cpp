@@ -450,9 +450,6 @@ constexpr ReviewedDifference kReviewed[] = {
      "20150531 20160619 20170604 20180527 20190616 20200607 20210620 20220612 "
      "20230604 20240623 20250608 20260531 20270620 20280604 20290527 20300616",
      Right::Zonara, "a Sunday feast the holidays law does not name; the reference adds it"},
-    {"GR", "20240501 20240507", Right::Open,
-     "1 May 2024 fell in Holy Week and the labour ministry moved the day off to 7 May; ZRNet keeps "
-     "1 May; not settled here"},
     {"GT",
      "20150629 20150630 20160630 20160701 20190630 20190701 20200629 20200630 "
      "20210630 20210702 20220630 20220701 20240630 20240701 20260629 20260630 "
@@ -698,12 +695,14 @@ constexpr ReviewedDifference kReviewed[] = {
      "Madagascar: 8 March is a holiday for women only, and the Eid days and Africa Day are not "
      "in every year's decree; not settled here"},
     {"MK",
-     "20150412 20160503 20170416 20180408 20190428 20200419 20200526 20210502 "
-     "20220424 20220503 20230416 20240505 20250420 20260412 20270502 20280416 "
-     "20290408 20300428",
-     Right::Open,
-     "North Macedonia's religious holidays are for adherents, and days in lieu are set each year; "
-     "the two lists differ; not settled here"},
+     "20150412 20170416 20180408 20190428 20200419 20210502 20220424 20230416 "
+     "20240505 20250420 20260412 20270502 20280416 20290408 20300428",
+     Right::Zonara,
+     "Orthodox Easter Sunday is a Sunday; the Law on Holidays names Easter Monday as the day "
+     "off"},
+    {"MK", "20160503 20200526 20220503", Right::Zonara,
+     "the Law on Holidays: a holiday on a Sunday gives the next working day (3 May 2016 and "
+     "2022 after Easter Monday on 2 May, 26 May 2020 after Eid on 24 May)"},
     {"MS",
      "20150608 20150615 20170103 20170801 20170807 20180102 20180319 20180801 "
      "20180806 20190801 20190805 20200608 20200615 20230103 20230801 20230807 "
@@ -1189,6 +1188,9 @@ TEST(HolidayReference, LawfulDaysOfTheFirstReview) {
         {"CA", 2023, 1, 1, true, "New Year's Day holds in every province"},
         {"CA", 2023, 12, 25, true, "so does Christmas"},
         {"CA", 2023, 6, 24, false, "Québec's own day stays regional"},
+        {"GR", 2024, 5, 7, true, "Labour Day 2024 moved out of Holy Week"},
+        {"GR", 2024, 5, 1, false, "so Holy Wednesday is no holiday"},
+        {"GR", 2025, 5, 1, true, "1 May again from 2025"},
         {"MA", 2026, 10, 31, true, "Morocco's Unity Day from 2026"},
         {"MA", 2025, 10, 31, false, "declared after its 2025 date"},
     };
