@@ -734,10 +734,16 @@ constexpr ReviewedDifference kReviewed[] = {
      "Democracy Day was 29 May (30 May 2016 in lieu) until the Public Holidays (Amendment) Act "
      "2019 moved it to 12 June"},
     {"NG",
-     "20151014 20161002 20170921 20180911 20190831 20200820 20201101 20210809 "
-     "20211101 20220504 20220730 20221101 20230719 20231101 20240707 20241101 "
-     "20250626 20251101 20260616 20261101 20270606 20271101 20280525 20281101 "
-     "20290514 20291101 20300503 20301101",
+     "20151014 20161002 20170921 20180911 20190831 20200820 20210809 20220730 "
+     "20230719 20240707 20250626 20260616 20270606 20280525 20290514 20300503",
+     Right::Zonara,
+     "the Islamic New Year is no holiday of Nigeria's Public Holidays Act (Cap. P40); the "
+     "reference adds it"},
+    {"NG", "20220504", Right::Zonara,
+     "the Ministry of Interior declared 3 and 4 May 2022 for Eid al-Fitr"},
+    {"NG",
+     "20201101 20211101 20221101 20231101 20241101 20251101 20261101 20271101 "
+     "20281101 20291101 20301101",
      Right::Open,
      "Nigeria's holidays are declared each year by the Ministry of Interior, with days in lieu "
      "and Eid dates by sighting; the two lists differ; not settled here"},
