@@ -335,10 +335,10 @@ constexpr ReviewedDifference kReviewed[] = {
      "20191104 20191111 20211106 20211108 20220815 20220816 20230814 20230816 "
      "20241104 20241111 20271106 20271108 20290816 20290820 20291105 20291112 "
      "20300816 20300819 20301104 20301111",
-     Right::Open,
-     "Ley 139-97 moves holidays mid-week to a Monday; ZRNet moves Restoration Day outside "
-     "inauguration years and Constitution Day back from a Tuesday, the reference does otherwise; "
-     "not settled here"},
+     Right::Zonara,
+     "Ley 139-97: a holiday on a Tuesday or Wednesday rests the Monday before, on a Thursday "
+     "or Friday the Monday after, on a weekend it stays; 16 August moves except in "
+     "inauguration years; the reference moves otherwise"},
     {"EC",
      "20150402 20160324 20170413 20180329 20190418 20200409 20210401 20220414 "
      "20230406 20240328 20250417 20260402 20270325 20280413 20290329 20300418",
