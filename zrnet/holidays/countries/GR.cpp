@@ -7,6 +7,9 @@
 namespace zonara::net::holidays {
 namespace {
 
+// 1 May 2024 fell in Holy Week: the labour ministry moved the day off to 7 May.
+constexpr std::string_view kLabourDay = "Εργατική Πρωτομαγιά";
+
 constexpr HolidayRule kRules[] = {
     {on<January, 1>, "Πρωτοχρονιά", "New Year's Day"},
     {on<January, 6>, "Θεοφάνεια", "Epiphany"},
@@ -15,7 +18,15 @@ constexpr HolidayRule kRules[] = {
     {orthodoxEaster<-2>, "Μεγάλη Παρασκευή", "Good Friday"},
     {orthodoxEaster<0>, "Κυριακή του Πάσχα", "Easter Sunday"},
     {orthodoxEaster<1>, "Δευτέρα του Πάσχα", "Easter Monday"},
-    {on<May, 1>, "Εργατική Πρωτομαγιά", "Labour Day"},
+    {.date = on<May, 1>,
+     .localName = kLabourDay,
+     .englishName = "Labour Day",
+     .years = until(2023)},
+    {.date = on<May, 7>,
+     .localName = kLabourDay,
+     .englishName = "Labour Day",
+     .years = {2024, 2024}},
+    {.date = on<May, 1>, .localName = kLabourDay, .englishName = "Labour Day", .years = from(2025)},
     {orthodoxEaster<50>, "Δευτέρα του Αγίου Πνεύματος", "Whit Monday"},
     {on<August, 15>, "Κοίμηση της Θεοτόκου", "Assumption Day"},
     {on<October, 28>, "Ημέρα του Όχι", "Ohi Day"},

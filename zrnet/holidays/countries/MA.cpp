@@ -1,6 +1,7 @@
 // Morocco: jours fériés of the decree on paid public holidays with its changes: Throne Day
 // and Youth Day moved with the accession of Mohammed VI (3 March and 9 July until 1999,
-// 30 July and 21 August from 2000); Amazigh New Year from 2024. Names in Arabic.
+// 30 July and 21 August from 2000); Amazigh New Year from 2024; Unity Day (31 October)
+// from 2026, by royal decision of November 2025. Names in Arabic.
 
 #include "zrnet/holidays/countries/IslamicCalendar.h"
 #include "zrnet/holidays/countries/RuleSets.h"
@@ -45,6 +46,10 @@ constexpr HolidayRule kRules[] = {
      .localName = kYouthDay,
      .englishName = "Youth Day",
      .years = from(2000)},
+    {.date = on<October, 31>,
+     .localName = "عيد الوحدة",
+     .englishName = "Unity Day",
+     .years = from(2026)},
     {on<November, 6>, "ذكرى المسيرة الخضراء", "Green March"},
     {on<November, 18>, "عيد الاستقلال", "Independence Day"},
     {firstIn<kNewYear, kSighting>, kNewYearName, "Islamic New Year"},
