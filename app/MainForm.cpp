@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "platform/Translations.h"
 #include "app/SingleInstance.h"
 #include "app/X11Window.h"
 #include "astro/Sun.h"
@@ -95,7 +96,7 @@ std::string describe(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "Unknown error while drawing the screen saver.";
+        return platform::TranslateText("MainForm", "Unknown error while drawing the screen saver.");
     }
 }
 
@@ -256,7 +257,7 @@ void TMainForm::PrepareSaverWindow() {
         setContextMenuPolicy(Qt::PreventContextMenu);
         m_popupMenu = new QMenu(this);
         m_popupMenu->setObjectName("PopupMenu1");
-        QAction* exit = m_popupMenu->addAction("Exit");
+        QAction* exit = m_popupMenu->addAction(platform::TranslateText("MainForm", "Exit").c_str());
         exit->setObjectName("Exit1");
         connect(exit, &QAction::triggered, this, &QWidget::close);
         // The application never shows a taskbar entry.
@@ -374,7 +375,8 @@ void TMainForm::DoPreviewDrawing() {
         // Without its earth maps the picture can never be drawn: end rather than follow the
         // window with nothing. Nobody can answer a box there; the text goes to stderr.
         if (!m_mapLoaded || dynamic_cast<const TMapImageError*>(&e) != nullptr) {
-            EndWithError(std::string(e.what()) + " The screen saver cannot proceed.");
+            EndWithError(std::string(e.what()) +
+                         platform::TranslateText("MainForm", " The screen saver cannot proceed."));
             return;
         }
         ReportFrameError(std::string("Preview: ") + e.what());

@@ -231,7 +231,7 @@ TZRRelocPanelsF::TZRRelocPanelsF(TSettings& settings, std::span<const TPlaceRec>
                           Qt::MSWindowsFixedSizeDialogHint),
       m_settings(settings), m_places(places) {
     setObjectName(QStringLiteral("ZRRelocPanelsF"));
-    setWindowTitle(QStringLiteral(" Configure Time Panel Display Locations"));
+    setWindowTitle(tr(" Configure Time Panel Display Locations"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     setFont(font);

@@ -3,6 +3,7 @@
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
 #include "platform/ShellOpen.h"
+#include "platform/Translations.h"
 #include "services/HttpClient.h"
 #include "services/ServiceSettings.h"
 #include "services/ZRGlobal.h"
@@ -35,9 +36,13 @@ std::unique_ptr<pugi::xml_document> WeatherXMLDoc;
 namespace {
 
 namespace fs = std::filesystem;
+using platform::FillArgs;
+using platform::TranslateText;
 
-const char* const kFailedParseDownloaded = "Failed to load/parse cached weather data file. (1)";
-const char* const kFailedParseCached = "Failed to load/parse cached weather data file. (2)";
+const char* const kFailedParseDownloaded =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Failed to load/parse cached weather data file. (1)");
+const char* const kFailedParseCached =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Failed to load/parse cached weather data file. (2)");
 
 // Hourglass while a request blocks the UI thread (only when a GUI exists).
 class WaitCursor {
@@ -139,12 +144,18 @@ std::string spacesToPlus(std::string url) {
 std::string downloadErrorText(const HttpOutcome& outcome) {
     const std::string code = std::to_string(outcome.status);
     if (outcome.transportFailed)
-        return "An error has occurred downloading weather info: " + outcome.message +
-               ". Status Code: " + code;
+        return FillArgs(TranslateText("WeatherProviders",
+                                      "An error has occurred downloading weather "
+                                      "info: %1. Status Code: %2"),
+                        {outcome.message, code});
     if (outcome.status >= 400)
-        return "An error has occurred downloading weather info: " + outcome.responseText +
-               ". Status Code: " + code;
-    return "Weather data service website returned an error status code: " + code;
+        return FillArgs(TranslateText("WeatherProviders",
+                                      "An error has occurred downloading weather "
+                                      "info: %1. Status Code: %2"),
+                        {outcome.responseText, code});
+    return TranslateText("WeatherProviders",
+                         "Weather data service website returned an error status code: ") +
+           code;
 }
 
 HttpOptions weatherHttpOptions(const TSettings& settings) {
@@ -194,7 +205,7 @@ bool fallBackToCache(const TSettings& settings, bool xml, std::string& errorText
         WeatherData.Parsed = false;
     }
     if (!WeatherData.Parsed) {
-        errorText = kFailedParseCached;
+        errorText = TranslateText("WeatherProviders", kFailedParseCached);
         return false;
     }
     return true;
@@ -238,7 +249,7 @@ bool finishJson(const TSettings& settings, const TWeatherTransferResult& transfe
     const std::string fcPart = partName(WeatherFCFile);
     bool success = transfer.succeeded;
     if (success && (!reindentJson(ccPart, 4) || (twoDocuments && !reindentJson(fcPart, 4)))) {
-        errorText = kFailedParseDownloaded;
+        errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
         success = false;
     }
     if (success) {
@@ -246,7 +257,7 @@ bool finishJson(const TSettings& settings, const TWeatherTransferResult& transfe
                   (!twoDocuments || renameOver(fcPart, WeatherFCFile)) &&
                   copyAtomically(WeatherCCFile, WeatherCacheFile);
         if (!success)
-            errorText = kFailedParseDownloaded;
+            errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
     }
     removeQuietly(ccPart);
     removeQuietly(fcPart);
@@ -274,7 +285,7 @@ bool finishXml(const TSettings& settings, const TWeatherTransferResult& transfer
         }
         // A reply that is not XML (an HTML error page behind a 200) never replaces the cache.
         if (!NetIsXmlValid(text)) {
-            errorText = kFailedParseDownloaded;
+            errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
             success = false;
         }
     }
@@ -296,11 +307,11 @@ bool finishXml(const TSettings& settings, const TWeatherTransferResult& transfer
                 WeatherData.Parsed = false;
             }
             if (!WeatherData.Parsed) {
-                errorText = kFailedParseDownloaded;
+                errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
                 success = false;
             }
         } else {
-            errorText = kFailedParseDownloaded;
+            errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
         }
     }
     removeQuietly(WeatherCCFile);
@@ -340,9 +351,10 @@ void startInBackground(TWeatherDownloads* downloads, TWeatherTransfer transfer) 
 void showUpdatedNotice(const TSettings& settings) {
     if (!settings.FWeatherPopupUpdateAlert)
         return;
-    ShowWeatherPopup(kWeatherUpdateCaption,
-                     "Updated at " + NoticeTimeText(LocalNow()) + "\r\n" + WeatherData.PlaceName +
-                         ": " + WeatherData.CCTemperature + " and " + WeatherData.CCConditions,
+    ShowWeatherPopup(TranslateText("WeatherProviders", kWeatherUpdateCaption),
+                     FillArgs(TranslateText("WeatherProviders", "Updated at %1\r\n%2: %3 and %4"),
+                              {NoticeTimeText(LocalNow()), WeatherData.PlaceName,
+                               WeatherData.CCTemperature, WeatherData.CCConditions}),
                      TWeatherPopupIcon::Information);
 }
 
@@ -364,8 +376,10 @@ bool commitJson(const TSettings& settings, const TWeatherTransferResult& transfe
         return true;
     }
     if (settings.FWeatherPopupUpdateErrorAlert && !errorText.empty())
-        ShowWeatherPopup(kWeatherUpdateErrorCaption,
-                         "Failed to download weather data file. Error message: " + errorText,
+        ShowWeatherPopup(TranslateText("WeatherProviders", kWeatherUpdateErrorCaption),
+                         TranslateText("WeatherProviders",
+                                       "Failed to download weather data file. Error message: ") +
+                             errorText,
                          TWeatherPopupIcon::Error);
     return false;
 }
@@ -711,13 +725,16 @@ bool ShowApiKeyPrompt(const TSettings& settings) {
     else
         return false;
     const std::string caption = " Zonara";
-    const std::string question =
-        "To use this weather feature you must enter an API Key for the " + provider +
-        " weather service which is the data provider for Zonara's weather features. This "
-        "service is free but each user has to register for an API key in order to use this "
-        "service. Once you have your API key, simply copy it into the \"API Key\" setting of "
-        "the \"Weather (Options)\" preferences page and this will activate Zonara's weather "
-        "features.\r\n\r\nWould you like to obtain a key now?";
+    const std::string question = FillArgs(
+        TranslateText("WeatherProviders",
+                      "To use this weather feature you must enter an API Key for the %1 weather "
+                      "service which is the data provider for Zonara's weather features. This "
+                      "service is free but each user has to register for an API key in order to "
+                      "use this service. Once you have your API key, simply copy it into the "
+                      "\"API Key\" setting of the \"Weather (Options)\" preferences page and "
+                      "this will activate Zonara's weather features.\r\n\r\nWould you like to "
+                      "obtain a key now?"),
+        {provider});
     if (showMessage(MessageKind::Confirmation, question, caption, MessageButtons::YesNo) !=
         MessageResult::Yes)
         return false;
@@ -728,9 +745,11 @@ bool ShowApiKeyPrompt(const TSettings& settings) {
         return true;
     }
     const std::string guide =
-        "Please note that we have created a PDF document that can walk you through this "
-        "process. If you would like to review this document before proceeding, click \"Yes\" "
-        "below. Click \"No\" if you just want to proceed directly to the Tomorrow.io website.";
+        TranslateText("WeatherProviders",
+                      "Please note that we have created a PDF document that can walk you through "
+                      "this process. If you would like to review this document before proceeding, "
+                      "click \"Yes\" below. Click \"No\" if you just want to proceed directly to "
+                      "the Tomorrow.io website.");
     if (showMessage(MessageKind::Confirmation, guide, caption, MessageButtons::YesNo) ==
         MessageResult::Yes)
         shellOpen(GetCommonDataPath() + "Tomorrow_Configuration_Process.pdf");

@@ -22,6 +22,7 @@
 #include "settings/ZRSettings.h"
 
 #include <memory>
+#include <QtGlobal>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,8 +42,10 @@ extern std::string WeatherCCFile;    // WeatherCacheFile with extension ".cc"
 extern std::string WeatherFCFile;    // WeatherCacheFile with extension ".fc"
 extern std::unique_ptr<pugi::xml_document> WeatherXMLDoc; // the XML feed's loaded document
 
-inline constexpr const char* kWeatherUpdateCaption = "Zonara Weather Update";
-inline constexpr const char* kWeatherUpdateErrorCaption = "Zonara Weather Update Error";
+inline constexpr const char* kWeatherUpdateCaption =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Zonara Weather Update");
+inline constexpr const char* kWeatherUpdateErrorCaption =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Zonara Weather Update Error");
 
 // Cache file name of a provider ("WeatherCacheTIO.json", ...).
 std::string WeatherCacheFileName(TWeatherAPI provider);

@@ -1,6 +1,7 @@
 #include "tools/zonara-render/Wallpaper.h"
 
 #include "astro/Sun.h"
+#include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
@@ -400,6 +401,7 @@ int RunWallpaper(const TWallpaperOptions& options) {
     char name[] = "zonara-render";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    const platform::TTranslations translations;
 
     int monitorCount = 1;
     TMonitorSize size{0, 0};

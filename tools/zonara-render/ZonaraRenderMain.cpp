@@ -4,6 +4,7 @@
 // folder as they are: nothing is downloaded, and without a cache the panel shows its no-data
 // box.
 #include "astro/Sun.h"
+#include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/FramePanels.h"
@@ -164,6 +165,8 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    // The panels' captions in the user's language, as the screen saver draws them.
+    const zonara::platform::TTranslations translations;
     try {
         return Render(*options);
     } catch (const std::exception& e) {
