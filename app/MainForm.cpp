@@ -1,11 +1,11 @@
 #include "app/MainForm.h"
 
-#include "platform/Translations.h"
 #include "app/SingleInstance.h"
 #include "app/X11Window.h"
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"

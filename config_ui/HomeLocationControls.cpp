@@ -127,9 +127,9 @@ void THomeLocationControls::BtnGeoCodeClick() {
                 ->text()
                 .toStdString();
         if (address.empty()) {
-            platform::showMessage(MessageKind::Warning,
-                                  tr("You have not entered an address in the edit box.").toStdString(),
-                                  kCaption);
+            platform::showMessage(
+                MessageKind::Warning,
+                tr("You have not entered an address in the edit box.").toStdString(), kCaption);
             return;
         }
         m_addresses->clear();

@@ -314,11 +314,10 @@ void TWeatherLocationControls::ProviderMarkClick(const char* image) {
         return;
     const bool opened = m_openUrl ? m_openUrl(url) : false;
     if (!opened)
-        platform::showMessage(platform::MessageKind::Warning,
-                              tr("The page could not be opened:\n%1")
-                                  .arg(QString::fromStdString(url))
-                                  .toStdString(),
-                              kCaption);
+        platform::showMessage(
+            platform::MessageKind::Warning,
+            tr("The page could not be opened:\n%1").arg(QString::fromStdString(url)).toStdString(),
+            kCaption);
 }
 
 } // namespace zonara

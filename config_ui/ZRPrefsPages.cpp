@@ -127,9 +127,11 @@ static QGroupBox* addPositionGroup(QWidget* parent, const char* groupName, const
                                    int positions, const char* monPrefix, const char* xOff,
                                    const char* yOff, int offStep) {
     static const char* const kPositions[] = {
-        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Top-left "), QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Top-right "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Top-left "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Top-right "),
         QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Bottom-left "),
-        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Bottom-right "), QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Centre ")};
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Bottom-right "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Centre ")};
     auto* box = group(parent, groupName, QObject::tr("Position"));
     auto* grid = new QGridLayout(box);
     auto* posButtons = new QButtonGroup(box);

@@ -32,15 +32,15 @@ std::string FillArgs(const std::string& text, std::initializer_list<std::string_
     return filled.toStdString();
 }
 
-std::filesystem::path translationsDir() { return shippedDataDir() / "translations"; }
+std::filesystem::path translationsDir() {
+    return shippedDataDir() / "translations";
+}
 
 TTranslations::TTranslations(const QLocale& locale, const std::filesystem::path& folder) {
-    // English is the source language: loading an English file would only cost time.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
-        return;
-    m_qt = installed(locale, QStringLiteral("qt"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    m_program = installed(locale, QStringLiteral("zonara"), QString::fromStdString(folder.string()));
+    m_qt =
+        installed(locale, QStringLiteral("qt"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    m_program =
+        installed(locale, QStringLiteral("zonara"), QString::fromStdString(folder.string()));
 }
 
 TTranslations::~TTranslations() {

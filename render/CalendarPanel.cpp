@@ -429,7 +429,8 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
     for (int index = weekNumbers ? 0 : 1; index <= 7; ++index, ++column) {
         const int left = x + column * cw;
         if (index == 0) {
-            drawCentred(italic, left, weekdayTop, platform::TranslateText("CalendarPanel", kWeekNumberHeader), true);
+            drawCentred(italic, left, weekdayTop,
+                        platform::TranslateText("CalendarPanel", kWeekNumberHeader), true);
             continue;
         }
         const bool weekend = mondayFirst ? index >= 6 : (index == 1 || index == 7);

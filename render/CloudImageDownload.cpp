@@ -1,7 +1,7 @@
 #include "render/CloudImageDownload.h"
 
-#include "platform/Translations.h"
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 #include "render/JpegFile.h"
 #include "render/WorldMap.h"
 #include "services/ServiceSettings.h"

@@ -26,7 +26,6 @@
 #include "settings/ZRSettings.h"
 
 #include <QtGlobal>
-
 #include <functional>
 #include <set>
 #include <string>

@@ -1,9 +1,9 @@
 #include "render/WorldMap.h"
 
-#include "platform/Translations.h"
 #include "astro/Moon.h"
 #include "astro/Sun.h"
 #include "platform/FileRead.h"
+#include "platform/Translations.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
 #include "render/JpegFile.h"
@@ -267,10 +267,10 @@ void TWorldMap::prepareCloudLayers() {
         if (hasClouds())
             ++m_cloudsVersion;
         m_dayClouds = {};
-        note(platform::FillArgs(platform::TranslateText(
-                                    "WorldMap", "The cloud image %1 cannot be used and is left "
+        note(platform::FillArgs(
+            platform::TranslateText("WorldMap", "The cloud image %1 cannot be used and is left "
                                                 "out: %2."),
-                                {m_cloudsPath, problem}));
+            {m_cloudsPath, problem}));
         return;
     }
     // Red alone stands for the cloud density; the night clouds are made from these when a

@@ -1,8 +1,8 @@
 #include "services/PlaceDatabase.h"
 
-#include "platform/Translations.h"
 #include "platform/Dialogs.h"
 #include "platform/FileRead.h"
+#include "platform/Translations.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
 

@@ -1,8 +1,8 @@
 #include "services/ZRGlobal.h"
 
-#include "platform/Translations.h"
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
+#include "platform/Translations.h"
 #include "services/ShippedData.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "settings/ZRSettings.h"
 
-#include "platform/Translations.h"
 #include "platform/Registry.h"
+#include "platform/Translations.h"
 
 #include <charconv>
 #include <cmath>

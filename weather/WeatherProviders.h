@@ -21,8 +21,8 @@
 #include "services/HttpClient.h"
 #include "settings/ZRSettings.h"
 
-#include <memory>
 #include <QtGlobal>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
