@@ -5,315 +5,318 @@
     <name>CalendarPanel</name>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>KW</translation>
     </message>
 </context>
 <context>
     <name>CloudImageDownload</name>
     <message>
         <source>An error has occurred downloading the latest cloud image: %1. Status Code: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Herunterladen des aktuellen Wolkenbilds ist ein Fehler aufgetreten: %1. Statuscode: %2</translation>
     </message>
     <message>
         <source>Zonara is downloading the latest cloud image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonara lädt das aktuelle Wolkenbild herunter.</translation>
     </message>
     <message>
         <source>Zonara Cloud Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonara-Wolkenbild</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
     <name>MainForm</name>
     <message>
         <source>Unknown error while drawing the screen saver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler beim Zeichnen des Bildschirmschoners.</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source> The screen saver cannot proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation> Der Bildschirmschoner kann nicht fortfahren.</translation>
     </message>
 </context>
 <context>
     <name>MoonPhase</name>
     <message>
         <source>New Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Neumond</translation>
     </message>
     <message>
         <source>Waxing Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunehmende Sichel</translation>
     </message>
     <message>
         <source>First Quarter Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Viertel</translation>
     </message>
     <message>
         <source>Waxing Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zunehmender Mond</translation>
     </message>
     <message>
         <source>Full Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollmond</translation>
     </message>
     <message>
         <source>Waning Gibbous</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmender Mond</translation>
     </message>
     <message>
         <source>Last Quarter Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Letztes Viertel</translation>
     </message>
     <message>
         <source>Waning Crescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abnehmende Sichel</translation>
     </message>
 </context>
 <context>
     <name>PlaceDatabase</name>
     <message>
         <source>Error locating or reading the Zonara database file (%1); cannot proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zonara-Datenbankdatei (%1) wurde nicht gefunden oder ist nicht lesbar; das Programm kann nicht fortfahren.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>&amp;Font:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font &amp;colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font s&amp;hadow colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panel &amp;tint colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panel &amp;outline colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Panel t&amp;ranslucency:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart:</translation>
     </message>
     <message>
         <source>Rese&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Scale:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Größe:</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor:</translation>
     </message>
     <message>
         <source>&amp;X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X-Versatz:</translation>
     </message>
     <message>
         <source>&amp;Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y-Versatz:</translation>
+    </message>
+    <message>
+        <source>F&amp;ont colour:</source>
+        <translation>S&amp;chriftfarbe:</translation>
+    </message>
+    <message>
+        <source>Font shadow colour:</source>
+        <translation>Schriftschattenfar&amp;be:</translation>
+    </message>
+    <message>
+        <source>Pa&amp;nel tint colour:</source>
+        <translation>Fel&amp;dfarbe:</translation>
+    </message>
+    <message>
+        <source>&amp;Panel outline colour:</source>
+        <translation>Feldr&amp;ahmenfarbe:</translation>
+    </message>
+    <message>
+        <source>Panel transl&amp;ucency:</source>
+        <translation>Feld&amp;transparenz:</translation>
     </message>
 </context>
 <context>
     <name>SunMoonPanel</name>
     <message>
         <source>Moon/Sun Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mond/Sonne</translation>
     </message>
     <message>
         <source>Moon Rise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mondaufgang:</translation>
     </message>
     <message>
         <source>Moon Set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Monduntergang:</translation>
     </message>
     <message>
         <source>Please enter Lat/Long in Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte Breite/Länge in den Einstellungen eingeben</translation>
     </message>
     <message>
         <source>No Lat/Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Breite/Länge</translation>
     </message>
     <message>
         <source>Up all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig über dem Horizont</translation>
     </message>
     <message>
         <source>Down all day</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganztägig unter dem Horizont</translation>
     </message>
     <message>
         <source>No Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sonnenuntergang</translation>
     </message>
     <message>
         <source>No Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Sonnenaufgang</translation>
     </message>
     <message>
         <source>Sun Rise/Set: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne auf/unter: </translation>
     </message>
     <message>
         <source>No Moonset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Monduntergang</translation>
     </message>
     <message>
         <source>No Moonrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Mondaufgang</translation>
     </message>
 </context>
 <context>
     <name>WeatherPanel</name>
     <message>
         <source>Error drawing weather panel: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zeichnen des Wetterfelds: </translation>
     </message>
     <message>
         <source>Feels like </source>
-        <translation type="unfinished"></translation>
+        <translation>Gefühlt </translation>
     </message>
     <message>
         <source>Humidity: </source>
-        <translation type="unfinished"></translation>
+        <translation>Luftfeuchte: </translation>
     </message>
     <message>
         <source>Precipitation: </source>
-        <translation type="unfinished"></translation>
+        <translation>Niederschlag: </translation>
     </message>
     <message>
         <source>High N/A</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. k. A.</translation>
     </message>
     <message>
         <source>High </source>
-        <translation type="unfinished"></translation>
+        <translation>Max. </translation>
     </message>
     <message>
         <source>Low </source>
-        <translation type="unfinished"></translation>
+        <translation>Min. </translation>
     </message>
     <message>
         <source>Failed to parse weather data</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten nicht lesbar</translation>
     </message>
     <message>
         <source>Possibly due to no internet access</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise kein Internetzugang</translation>
     </message>
     <message>
         <source>Cannot display weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter kann nicht angezeigt werden</translation>
     </message>
 </context>
 <context>
     <name>WeatherProviders</name>
     <message>
         <source>Failed to load/parse cached weather data file. (1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwischengespeicherte Wetterdatei konnte nicht geladen oder gelesen werden. (1)</translation>
     </message>
     <message>
         <source>Failed to load/parse cached weather data file. (2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zwischengespeicherte Wetterdatei konnte nicht geladen oder gelesen werden. (2)</translation>
     </message>
     <message>
         <source>Zonara Weather Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Zonara-Wetteraktualisierung</translation>
     </message>
     <message>
         <source>Zonara Weather Update Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Zonara-Wetteraktualisierung</translation>
     </message>
     <message>
         <source>An error has occurred downloading weather info: %1. Status Code: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Herunterladen der Wetterdaten ist ein Fehler aufgetreten: %1. Statuscode: %2</translation>
     </message>
     <message>
         <source>Weather data service website returned an error status code: </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wetterdienst hat einen Fehlerstatus gemeldet: </translation>
     </message>
     <message>
         <source>Updated at %1<byte value="xd"/>
 %2: %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert um %1<byte value="xd"/>
+%2: %3 und %4</translation>
     </message>
     <message>
         <source>Failed to download weather data file. Error message: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wetterdaten konnten nicht heruntergeladen werden. Fehlermeldung: </translation>
     </message>
     <message>
         <source>To use this weather feature you must enter an API Key for the %1 weather service which is the data provider for Zonara&apos;s weather features. This service is free but each user has to register for an API key in order to use this service. Once you have your API key, simply copy it into the &quot;API Key&quot; setting of the &quot;Weather (Options)&quot; preferences page and this will activate Zonara&apos;s weather features.<byte value="xd"/>
 <byte value="xd"/>
 Would you like to obtain a key now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Wetteranzeige benötigen Sie einen API-Schlüssel des Wetterdienstes %1, der die Wetterdaten für Zonara liefert. Der Dienst ist kostenlos, jeder Benutzer muss sich jedoch für einen eigenen API-Schlüssel registrieren. Sobald Sie Ihren Schlüssel haben, kopieren Sie ihn in das Feld „API-Schlüssel“ der Seite „Wetter (Optionen)“; damit ist die Wetteranzeige von Zonara eingerichtet.<byte value="xd"/>
+<byte value="xd"/>
+Möchten Sie jetzt einen Schlüssel anfordern?</translation>
     </message>
     <message>
         <source>Please note that we have created a PDF document that can walk you through this process. If you would like to review this document before proceeding, click &quot;Yes&quot; below. Click &quot;No&quot; if you just want to proceed directly to the Tomorrow.io website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein PDF-Dokument führt Sie Schritt für Schritt durch diesen Vorgang. Wenn Sie es vorher lesen möchten, klicken Sie unten auf „Ja“. Klicken Sie auf „Nein“, um direkt zur Website von Tomorrow.io zu gelangen.</translation>
     </message>
 </context>
 <context>
     <name>WorldMap</name>
     <message>
         <source>The map image %1 cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kartenbild %1 kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>The cloud image %1 cannot be used and is left out: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wolkenbild %1 kann nicht verwendet werden und wird weggelassen: %2.</translation>
     </message>
     <message>
         <source> The icon is left out.</source>
-        <translation type="unfinished"></translation>
+        <translation> Das Symbol wird weggelassen.</translation>
     </message>
 </context>
 <context>
     <name>ZRGlobal</name>
     <message>
         <source>Could not create user data path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzerdatenordner konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <source>Could not create common data path.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der gemeinsame Datenordner konnte nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -324,181 +327,187 @@ Would you like to obtain a key now?</source>
 cannot be read (%2).
 
 Zonara runs with the default settings and leaves that file as it is, so changes made now are not saved. Make the file readable again, or move it away, to keep your settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungsdatei
+%1
+kann nicht gelesen werden (%2).
+
+Zonara läuft mit den Standardeinstellungen und lässt die Datei unverändert; jetzt vorgenommene Änderungen werden daher nicht gespeichert. Machen Sie die Datei wieder lesbar oder verschieben Sie sie, um Ihre Einstellungen zu behalten.</translation>
     </message>
 </context>
 <context>
     <name>zonara::TColorBox</name>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Maroon</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastanienbraun</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Olive</source>
-        <translation type="unfinished"></translation>
+        <translation>Oliv</translation>
     </message>
     <message>
         <source>Navy</source>
-        <translation type="unfinished"></translation>
+        <translation>Marineblau</translation>
     </message>
     <message>
         <source>Purple</source>
-        <translation type="unfinished"></translation>
+        <translation>Violett</translation>
     </message>
     <message>
         <source>Teal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaugrün</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Silver</source>
-        <translation type="unfinished"></translation>
+        <translation>Silber</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Lime</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrün</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Aqua</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Light gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>Orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert …</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>System colour %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemfarbe %1</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
 </context>
 <context>
     <name>zonara::THomeLocationControls</name>
     <message>
         <source>Google </source>
-        <translation type="unfinished"></translation>
+        <translation>Google </translation>
     </message>
     <message>
         <source>Bing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bing</translation>
     </message>
     <message>
         <source>Mapbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapbox</translation>
     </message>
     <message>
         <source>GEO&amp;CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;EOKODIEREN</translation>
     </message>
     <message>
         <source>Stop loo&amp;kup</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uche abbrechen</translation>
     </message>
     <message>
         <source>Addresses &amp;found:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ge&amp;fundene Adressen:</translation>
     </message>
     <message>
         <source>You have not entered an address in the edit box.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben keine Adresse in das Eingabefeld eingegeben.</translation>
     </message>
     <message>
         <source>Could not retrieve your GeoCode information because it seems that you do not have access to the Internet. Please check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geokoordinaten konnten nicht abgerufen werden, da offenbar keine Internetverbindung besteht. Bitte prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Could not retrieve your GeoCode information: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Geokoordinaten konnten nicht abgerufen werden: %1</translation>
     </message>
     <message>
         <source>An error was returned [%1] trying to GeoCode your address. Please ensure you have entered a valid address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Geokodieren Ihrer Adresse wurde ein Fehler gemeldet [%1]. Bitte prüfen Sie, ob die Adresse gültig ist.</translation>
     </message>
     <message>
         <source>There were no matches for your address. Please ensure you have entered a valid address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Ihrer Adresse wurde nichts gefunden. Bitte prüfen Sie, ob die Adresse gültig ist.</translation>
     </message>
     <message>
         <source>Your home location could not be saved now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Standort konnte jetzt nicht gespeichert werden: %1</translation>
     </message>
 </context>
 <context>
     <name>zonara::TMapPreview</name>
     <message>
         <source> Zonara Map Preview (not saved)</source>
-        <translation type="unfinished"></translation>
+        <translation> Zonara-Kartenvorschau (nicht gespeichert)</translation>
     </message>
 </context>
 <context>
     <name>zonara::TWeatherLocationControls</name>
     <message>
         <source>&amp;SEARCH</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;SUCHEN</translation>
     </message>
     <message>
         <source>S&amp;top</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bbrechen</translation>
     </message>
     <message>
         <source>The API key could not be tested: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der API-Schlüssel konnte nicht geprüft werden: %1</translation>
     </message>
     <message>
         <source>Your API key tested successfully with the weather service.<byte value="xd"/>
 <byte value="xd"/>
 After you select your location via the SEARCH button on the left, don&apos;t forget to check the &quot;Show Weather&quot; checkbox in the &quot;Weather (Display)&quot; options to enable your weather panel display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr API-Schlüssel wurde vom Wetterdienst erfolgreich bestätigt.<byte value="xd"/>
+<byte value="xd"/>
+Nachdem Sie Ihren Ort über die Schaltfläche „SUCHEN“ links ausgewählt haben, aktivieren Sie bitte das Kontrollkästchen „Wetter anzeigen“, damit das Wetterfeld angezeigt wird.</translation>
     </message>
     <message>
         <source>The API key you have entered does not seem be working. This can be due to one of two reasons:<byte value="xd"/>
@@ -506,123 +515,132 @@ After you select your location via the SEARCH button on the left, don&apos;t for
 1. The key has not been activated yet; please note that OpenWeatherMap may take up to two hours to activate your key so you might want to try again later.<byte value="xd"/>
 <byte value="xd"/>
 2. You may have entered the key incorrectly; you might want to try entering your key again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene API-Schlüssel scheint nicht zu funktionieren. Dafür gibt es zwei mögliche Gründe:<byte value="xd"/>
+<byte value="xd"/>
+1. Der Schlüssel ist noch nicht aktiviert. OpenWeatherMap kann bis zu zwei Stunden für die Aktivierung benötigen; versuchen Sie es später erneut.<byte value="xd"/>
+<byte value="xd"/>
+2. Der Schlüssel wurde falsch eingegeben; geben Sie ihn bitte erneut ein.</translation>
     </message>
     <message>
         <source>The API key you have entered does not seem be working. You may have entered the key incorrectly; you might want to try entering your key again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene API-Schlüssel scheint nicht zu funktionieren. Möglicherweise wurde er falsch eingegeben; geben Sie ihn bitte erneut ein.</translation>
     </message>
     <message>
         <source>the key could not be enciphered</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Schlüssel konnte nicht verschlüsselt werden</translation>
     </message>
     <message>
         <source>Your API key works but could not be saved now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr API-Schlüssel funktioniert, konnte aber jetzt nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The page could not be opened:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seite konnte nicht geöffnet werden:
+%1</translation>
     </message>
 </context>
 <context>
     <name>zonara::TZRPrefsF</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>World Map (Options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltkarte (Optionen)</translation>
     </message>
     <message>
         <source>World Map (Places)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltkarte (Orte)</translation>
     </message>
     <message>
         <source>Weather (Options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter (Optionen)</translation>
     </message>
     <message>
         <source>Weather (Display)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetter (Anzeige)</translation>
     </message>
     <message>
         <source>Calendar (Options)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender (Optionen)</translation>
     </message>
     <message>
         <source>Calendar (Display)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalender (Anzeige)</translation>
     </message>
     <message>
         <source>Clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr</translation>
     </message>
     <message>
         <source>Sun/Moon</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne/Mond</translation>
     </message>
     <message>
         <source>Internet/Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet/Standort</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Select Time Panel Places (%1 Max): </source>
-        <translation type="unfinished"></translation>
+        <translation>Orte für die Zeitfelder wählen (max. %1): </translation>
     </message>
     <message>
         <source>Simple</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfach</translation>
     </message>
     <message>
         <source> Zonara Screen Saver Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation> Zonara-Bildschirmschoner – Einstellungen</translation>
     </message>
     <message>
         <source>Ok   </source>
-        <translation type="unfinished"></translation>
+        <translation>OK   </translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;VIEW MAP</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;KARTE ANSEHEN</translation>
     </message>
     <message>
         <source>Weather Data Provided By
 AccuWeather</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten bereitgestellt von
+AccuWeather</translation>
     </message>
     <message>
         <source>Weather Data Provided By
 The Weather Company</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten bereitgestellt von
+The Weather Company</translation>
     </message>
     <message>
         <source>Weather Data Provided By
 Open Weather Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten bereitgestellt von
+Open Weather Map</translation>
     </message>
     <message>
         <source>The help page could not be opened:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Hilfeseite konnte nicht geöffnet werden:
+%1</translation>
     </message>
     <message>
         <source>You have enabled the weather feature but you have not yet selected a location. Please go to the &quot;Weather (Options)&quot; preferences page and select a location before enabling the weather feature.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Wetteranzeige eingeschaltet, aber noch keinen Ort ausgewählt. Bitte wählen Sie auf der Seite „Wetter (Optionen)“ einen Ort aus, bevor Sie die Wetteranzeige einschalten.</translation>
     </message>
     <message>
         <source>Your preferences could not be saved: %1
@@ -630,705 +648,720 @@ Open Weather Map</source>
 %2
 
 Nothing was written; the file is as it was. Your changes are still in this window: correct the problem and press &quot;Ok&quot; again, or press &quot;Cancel&quot; to leave without saving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen konnten nicht gespeichert werden: %1
+
+%2
+
+Es wurde nichts geschrieben; die Datei ist unverändert. Ihre Änderungen sind noch in diesem Fenster: Beheben Sie das Problem und klicken Sie erneut auf „OK“, oder klicken Sie auf „Abbrechen“, um ohne Speichern zu schließen.</translation>
     </message>
     <message>
         <source>Your preferences were saved.
 
 The settings file %1 had lines that could not be read; they are kept in it as comments, and the file as it was is saved as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Einstellungen wurden gespeichert.
+
+Die Einstellungsdatei %1 enthielt Zeilen, die nicht gelesen werden konnten; sie bleiben darin als Kommentare erhalten, und die bisherige Datei wurde als %2 gesichert.</translation>
     </message>
     <message>
         <source>The screensaver configuration setup window has to be closed for this change to take effect. Please re-open after it closes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Einstellungsfenster des Bildschirmschoners muss geschlossen werden, damit diese Änderung wirksam wird. Bitte öffnen Sie es danach erneut.</translation>
     </message>
     <message>
         <source>Top-left </source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links </translation>
     </message>
     <message>
         <source>Top-right </source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts </translation>
     </message>
     <message>
         <source>Bottom-left </source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links </translation>
     </message>
     <message>
         <source>Bottom-right </source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts </translation>
     </message>
     <message>
         <source>Centre </source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte </translation>
     </message>
     <message>
         <source>Master Panel Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellung der Felder</translation>
     </message>
     <message>
         <source>&amp;Invert the moon image (southern hemisphere) </source>
-        <translation type="unfinished"></translation>
+        <translation>Mondb&amp;ild umkehren (Südhalbkugel) </translation>
     </message>
     <message>
         <source>Show times in &amp;24-hour format </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Main Zonara program and
- screen saver &amp;share preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeiten im &amp;24-Stunden-Format </translation>
     </message>
     <message>
         <source>Check for Timezone &amp;Database Update</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nach neuer Zeitzonendatenbank suchen</translation>
     </message>
     <message>
         <source>World Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Weltkarte</translation>
     </message>
     <message>
         <source>Show &amp;lines </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show cl&amp;ouds </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Fit map to screen </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linien zeigen </translation>
     </message>
     <message>
         <source>Show s&amp;un </source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;onne zeigen </translation>
     </message>
     <message>
         <source>Sun si&amp;ze:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sonnengröße:</translation>
     </message>
     <message>
         <source>Show &amp;moon </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mond zeigen </translation>
     </message>
     <message>
         <source>Moo&amp;n size:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show Night S&amp;hadow </source>
-        <translation type="unfinished"></translation>
+        <translation>Mo&amp;ndgröße:</translation>
     </message>
     <message>
         <source>&amp;Earth night lights </source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter der &amp;Erde bei Nacht </translation>
     </message>
     <message>
         <source>Tr&amp;anslucent shading </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shading tra&amp;nslucency:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shading &amp;colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Gradual transition zone </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharp &amp;demarcator line </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchscheinende Schattierung </translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Americas</source>
-        <translation type="unfinished"></translation>
+        <translation>Amerika</translation>
     </message>
     <message>
         <source>Europe &amp; Africa</source>
-        <translation type="unfinished"></translation>
+        <translation>Europa und Afrika</translation>
     </message>
     <message>
         <source>Asia</source>
-        <translation type="unfinished"></translation>
+        <translation>Asien</translation>
     </message>
     <message>
         <source>Home Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Zeitzone</translation>
     </message>
     <message>
         <source>Selected Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählte Zeitzone</translation>
     </message>
     <message>
         <source>Noon</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittag</translation>
     </message>
     <message>
         <source>Midnight</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitternacht</translation>
     </message>
     <message>
         <source>Sunrise</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenaufgang</translation>
     </message>
     <message>
         <source>Sunset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonnenuntergang</translation>
     </message>
     <message>
         <source>Custom...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert …</translation>
     </message>
     <message>
         <source>Map &amp;centre:</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;artenmitte:</translation>
     </message>
     <message>
         <source>UTC o&amp;ffset:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Restrict map to monitor(s) </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UTC-Abstand:</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Mar&amp;gins </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ränder </translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Links:</translation>
     </message>
     <message>
         <source>Top:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben:</translation>
     </message>
     <message>
         <source>Right:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts:</translation>
     </message>
     <message>
         <source>Bottom:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Configure Display &amp;Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten:</translation>
     </message>
     <message>
         <source>Time Panels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Place &amp;name colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitfelder</translation>
     </message>
     <message>
         <source>Place name shado&amp;w:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>T&amp;ime colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time sha&amp;dow:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show the country &amp;flag </source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten des &amp;Ortsnamens:</translation>
     </message>
     <message>
         <source>Colou&amp;rize panels by day and night </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Override Master Panel Display </source>
-        <translation type="unfinished"></translation>
+        <translation>Felde&amp;r nach Tag und Nacht einfärben </translation>
     </message>
     <message>
         <source>Show &amp;Weather </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wetter anzeigen </translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort</translation>
     </message>
     <message>
         <source>Fin&amp;d city:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sta&amp;dt suchen:</translation>
     </message>
     <message>
         <source>&amp;Location:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location Display &amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ort:</translation>
     </message>
     <message>
         <source>API &amp;Key</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;API-Schlüssel</translation>
     </message>
     <message>
         <source>Updates and Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung und Anzeige</translation>
     </message>
     <message>
         <source>&amp;Update interval:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notify after each weather &amp;update </source>
-        <translation type="unfinished"></translation>
+        <translation>Akt&amp;ualisierungsintervall:</translation>
     </message>
     <message>
         <source>Notify when an update &amp;fails </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Melden, wenn eine Aktualisierung fehlschlägt </translation>
     </message>
     <message>
         <source>Location te&amp;xt colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Location text s&amp;hadow:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;xtfarbe des Orts:</translation>
     </message>
     <message>
         <source>&amp;Bold </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fett </translation>
     </message>
     <message>
         <source>&amp;Italic </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Underli&amp;ne </source>
-        <translation type="unfinished"></translation>
+        <translation>Kurs&amp;iv </translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Colour2</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe 2</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>Flach</translation>
     </message>
     <message>
         <source>B&amp;W</source>
-        <translation type="unfinished"></translation>
+        <translation>S/W</translation>
     </message>
     <message>
         <source>V5</source>
-        <translation type="unfinished"></translation>
+        <translation>V5</translation>
     </message>
     <message>
         <source>I&amp;con set:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ymbolsatz:</translation>
     </message>
     <message>
         <source>Wind Icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Windsymbol</translation>
     </message>
     <message>
         <source>White</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheiten</translation>
     </message>
     <message>
         <source>Imperial</source>
-        <translation type="unfinished"></translation>
+        <translation>Angloamerikanisch</translation>
     </message>
     <message>
         <source>Metric</source>
-        <translation type="unfinished"></translation>
+        <translation>Metrisch</translation>
     </message>
     <message>
         <source>Weather Data Provided By</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterdaten bereitgestellt von</translation>
     </message>
     <message>
         <source>The Weather Company</source>
-        <translation type="unfinished"></translation>
+        <translation>The Weather Company</translation>
     </message>
     <message>
         <source>OpenWeather</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenWeather</translation>
     </message>
     <message>
         <source>Tomorrow.io</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomorrow.io</translation>
     </message>
     <message>
         <source>AccuWeather</source>
-        <translation type="unfinished"></translation>
+        <translation>AccuWeather</translation>
     </message>
     <message>
         <source>Weather Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Wetterfeld</translation>
     </message>
     <message>
         <source>&amp;Wind icon X offset:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wind icon Y o&amp;ffset:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show &amp;Calendar </source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz des &amp;Windsymbols:</translation>
     </message>
     <message>
         <source>Calendar Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalenderfeld</translation>
     </message>
     <message>
         <source>F&amp;illed </source>
-        <translation type="unfinished"></translation>
+        <translation>G&amp;efüllt </translation>
     </message>
     <message>
         <source>Colou&amp;r:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fa&amp;rbe:</translation>
     </message>
     <message>
         <source>X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Versatz:</translation>
     </message>
     <message>
         <source>Y offset:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Circle &amp;Today&apos;s Date </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Draw Rectangle Around &amp;Holidays </source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Versatz:</translation>
     </message>
     <message>
         <source>&amp;Weekend text colour:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekend text shado&amp;w:</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfarbe des &amp;Wochenendes:</translation>
     </message>
     <message>
         <source>Header &amp;X offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>X-&amp;Versatz der Kopfzeile:</translation>
     </message>
     <message>
         <source>Header &amp;Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y-Versatz der Kopfzeile:</translation>
     </message>
     <message>
         <source>Months</source>
-        <translation type="unfinished"></translation>
+        <translation>Monate</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>This + next</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser + nächster</translation>
     </message>
     <message>
         <source>Last + this</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter + dieser</translation>
     </message>
     <message>
         <source>This + next two</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser + zwei nächste</translation>
     </message>
     <message>
         <source>Last + this + next</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzter + dieser + nächster</translation>
     </message>
     <message>
         <source>Four months</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Monate</translation>
     </message>
     <message>
         <source>Six months</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs Monate</translation>
     </message>
     <message>
         <source>Arrangement</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>C&amp;orner </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ecke </translation>
     </message>
     <message>
         <source>Ro&amp;w </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeile </translation>
     </message>
     <message>
         <source>Col&amp;umn </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalte </translation>
     </message>
     <message>
         <source>Show wee&amp;k numbers </source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;alenderwochen zeigen </translation>
     </message>
     <message>
         <source>Weeks start on &amp;Monday </source>
-        <translation type="unfinished"></translation>
+        <translation>Wochen beginnen am &amp;Montag </translation>
     </message>
     <message>
         <source>Public Holidays</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesetzliche Feiertage</translation>
     </message>
     <message>
         <source>Cou&amp;ntry:</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;nd:</translation>
     </message>
     <message>
         <source>&amp;Region:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Region:</translation>
     </message>
     <message>
         <source>Show &amp;Clock </source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr anzeigen </translation>
     </message>
     <message>
         <source>Clock Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrfeld</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clock &amp;panel </source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>S&amp;ilver clock</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ilberne Uhr</translation>
     </message>
     <message>
         <source>&amp;Blue clock</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;laue Uhr</translation>
     </message>
     <message>
         <source>&amp;White clock</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Flip </source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiße Uhr</translation>
     </message>
     <message>
         <source>Flip (w&amp;eather) </source>
-        <translation type="unfinished"></translation>
+        <translation>Klappzahle&amp;n (Wetter) </translation>
     </message>
     <message>
         <source>Flip (fo&amp;recast) </source>
-        <translation type="unfinished"></translation>
+        <translation>Klappzahlen (&amp;Vorhersage) </translation>
     </message>
     <message>
         <source>Flip (&amp;moon) </source>
-        <translation type="unfinished"></translation>
+        <translation>Klappzahlen (&amp;Mond) </translation>
     </message>
     <message>
         <source>Clock Faces</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show &amp;Date on ClockFaces </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date &amp;X offset:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date &amp;Y offset:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zifferblätter</translation>
     </message>
     <message>
         <source>Show &amp;arrow heads and tails </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Hand thickness:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show &amp;Sun/Moon Information </source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigerspitzen und -enden zeigen </translation>
     </message>
     <message>
         <source>Sun and Moon Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonne-und-Mond-Feld</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail</translation>
     </message>
     <message>
         <source>MAPI </source>
-        <translation type="unfinished"></translation>
+        <translation>MAPI </translation>
     </message>
     <message>
         <source>SMTP (via &amp;ISP) </source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP (über Anb&amp;ieter) </translation>
     </message>
     <message>
         <source>SMTP (via &amp;Gmail) </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SMTP &amp;server:</source>
-        <translation type="unfinished"></translation>
+        <translation>SMTP (über &amp;Gmail) </translation>
     </message>
     <message>
         <source>&amp;Reply address:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send &amp;HTML </source>
-        <translation type="unfinished"></translation>
+        <translation>Antwo&amp;rtadresse:</translation>
     </message>
     <message>
         <source>Home Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Standort</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adresse:</translation>
     </message>
     <message>
         <source>&amp;Latitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite:</translation>
     </message>
     <message>
         <source>L&amp;ongitude:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge:</translation>
     </message>
     <message>
         <source>&amp;Use Proxy </source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;oxy verwenden </translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>HTTP Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Proxy</translation>
     </message>
     <message>
         <source>SOCKS4 Firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS4-Firewall</translation>
     </message>
     <message>
         <source>SOCKS5 Firewall</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCKS5-Firewall</translation>
     </message>
     <message>
         <source>&amp;Type:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ser&amp;ver:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Typ:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>User &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;nutzername:</translation>
     </message>
     <message>
         <source>Pass&amp;word:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pass&amp;wort:</translation>
     </message>
     <message>
         <source>A world-clock screen saver: the lit and the dark side of the Earth, time panels for chosen places, a calendar with public holidays, a clock, sun and moon times and the weather.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Weltzeituhr-Bildschirmschoner: die beleuchtete und die dunkle Seite der Erde, Zeitfelder für ausgewählte Orte, ein Kalender mit Feiertagen, eine Uhr, Sonnen- und Mondzeiten und das Wetter.</translation>
     </message>
     <message>
         <source> %1 Minutes </source>
-        <translation type="unfinished"></translation>
+        <translation> %1 Minuten </translation>
+    </message>
+    <message>
+        <source> Main Zonara program and
+ &amp;screen saver share preferences</source>
+        <translation> &amp;Zonara-Hauptprogramm und
+ Bildschirmschoner teilen Einstellungen</translation>
+    </message>
+    <message>
+        <source>Sh&amp;ow clouds </source>
+        <translation>&amp;Wolken zeigen </translation>
+    </message>
+    <message>
+        <source>Fit map &amp;to screen </source>
+        <translation>Karte an &amp;Bildschirm anpassen </translation>
+    </message>
+    <message>
+        <source>Sho&amp;w Night Shadow </source>
+        <translation>Nachtschatten &amp;zeigen </translation>
+    </message>
+    <message>
+        <source>Sha&amp;ding translucency:</source>
+        <translation>S&amp;chattierungstransparenz:</translation>
+    </message>
+    <message>
+        <source>&amp;Shading colour:</source>
+        <translation>Schatt&amp;ierungsfarbe:</translation>
+    </message>
+    <message>
+        <source>G&amp;radual transition zone </source>
+        <translation>Fließender Über&amp;gang </translation>
+    </message>
+    <message>
+        <source>Shar&amp;p demarcator line </source>
+        <translation>Scharfe &amp;Trennlinie </translation>
+    </message>
+    <message>
+        <source>Restr&amp;ict map to monitor(s) </source>
+        <translation>Karte au&amp;f Monitor(e) beschränken </translation>
+    </message>
+    <message>
+        <source>C&amp;onfigure Display Locations</source>
+        <translation>Anzeigepositionen fest&amp;legen</translation>
+    </message>
+    <message>
+        <source>P&amp;lace name colour:</source>
+        <translation>Farbe des Orts&amp;namens:</translation>
+    </message>
+    <message>
+        <source>Time &amp;colour:</source>
+        <translation>Farbe der Uhrze&amp;it:</translation>
+    </message>
+    <message>
+        <source>T&amp;ime shadow:</source>
+        <translation>S&amp;chatten der Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Show th&amp;e country flag </source>
+        <translation>Landes&amp;flagge zeigen </translation>
+    </message>
+    <message>
+        <source>Override Master Panel &amp;Display </source>
+        <translation>Gr&amp;undeinstellung der Felder übergehen </translation>
+    </message>
+    <message>
+        <source>Loc&amp;ation Display Name</source>
+        <translation>An&amp;gezeigter Ortsname</translation>
+    </message>
+    <message>
+        <source>Notify after &amp;each weather update </source>
+        <translation>Nach &amp;jeder Wetteraktualisierung melden </translation>
+    </message>
+    <message>
+        <source>L&amp;ocation text shadow:</source>
+        <translation>&amp;Textschatten des Orts:</translation>
+    </message>
+    <message>
+        <source>U&amp;nderline </source>
+        <translation>U&amp;nterstrichen </translation>
+    </message>
+    <message>
+        <source>Wind &amp;icon Y offset:</source>
+        <translation>Y-&amp;Versatz des Windsymbols:</translation>
+    </message>
+    <message>
+        <source>Show C&amp;alendar </source>
+        <translation>Kale&amp;nder anzeigen </translation>
+    </message>
+    <message>
+        <source>Circl&amp;e Today&apos;s Date </source>
+        <translation>Heutiges Datu&amp;m einkreisen </translation>
+    </message>
+    <message>
+        <source>Draw Rectan&amp;gle Around Holidays </source>
+        <translation>Fe&amp;iertage einrahmen </translation>
+    </message>
+    <message>
+        <source>Fi&amp;lled </source>
+        <translation>Gefü&amp;llt </translation>
+    </message>
+    <message>
+        <source>&amp;Colour:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Wee&amp;kend text shadow:</source>
+        <translation>Te&amp;xtschatten des Wochenendes:</translation>
+    </message>
+    <message>
+        <source>Clock panel </source>
+        <translation>Uh&amp;rfeld </translation>
+    </message>
+    <message>
+        <source>F&amp;lip </source>
+        <translation>Kla&amp;ppzahlen </translation>
+    </message>
+    <message>
+        <source>Show Date on ClockFaces </source>
+        <translation>Datum au&amp;f Zifferblättern zeigen </translation>
+    </message>
+    <message>
+        <source>Date X offset:</source>
+        <translation>X-Versatz des Datums:</translation>
+    </message>
+    <message>
+        <source>Date Y offset:</source>
+        <translation>Y-Versatz des Datums:</translation>
+    </message>
+    <message>
+        <source>Hand thic&amp;kness:</source>
+        <translation>Z&amp;eigerstärke:</translation>
+    </message>
+    <message>
+        <source>Show Sun/&amp;Moon Information </source>
+        <translation>Sonne und &amp;Mond anzeigen </translation>
+    </message>
+    <message>
+        <source>S&amp;MTP server:</source>
+        <translation>&amp;SMTP-Server:</translation>
+    </message>
+    <message>
+        <source>S&amp;end HTML </source>
+        <translation>HT&amp;ML senden </translation>
+    </message>
+    <message>
+        <source>&amp;Server:</source>
+        <translation>Ser&amp;ver:</translation>
     </message>
 </context>
 <context>
     <name>zonara::TZRRelocPanelsF</name>
     <message>
         <source> Configure Time Panel Display Locations</source>
-        <translation type="unfinished"></translation>
+        <translation> Anzeigepositionen der Zeitfelder festlegen</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;rücksetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No Anchor</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verankert</translation>
     </message>
     <message>
         <source>Anchor Top-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben links verankern</translation>
     </message>
     <message>
         <source>Anchor Top-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben rechts verankern</translation>
     </message>
     <message>
         <source>Anchor Bottom-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten links verankern</translation>
     </message>
     <message>
         <source>Anchor Bottom-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten rechts verankern</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -33,8 +34,9 @@ class LanguageScope {
 public:
     explicit LanguageScope(const char* language)
         : m_translations(QLocale(QString::fromLatin1(language)), BuiltTranslations()) {
-        if (std::string(language) != "en")
+        if (std::string(language) != "en") {
             EXPECT_TRUE(m_translations.ProgramTranslated()) << "no translation for " << language;
+        }
     }
 
 private:
@@ -128,9 +130,10 @@ TEST_F(PrefsLanguagesTest, TheTitleIsTheCaptionAloneInEveryLanguage) {
         prefs->show();
         QApplication::processEvents();
         EXPECT_EQ(prefs->windowTitle(), TZRPrefsF::tr(" Zonara Screen Saver Preferences"));
-        if (std::string(language) != "en")
+        if (std::string(language) != "en") {
             EXPECT_NE(prefs->windowTitle(), QStringLiteral(" Zonara Screen Saver Preferences"))
                 << language;
+        }
         // The window system shows what the window handle carries: the caption, nothing added.
         ASSERT_NE(prefs->windowHandle(), nullptr);
         EXPECT_EQ(prefs->windowHandle()->title(), prefs->windowTitle());
@@ -149,8 +152,11 @@ std::vector<std::string> LayoutFaults(const QWidget& page, const QWidget& window
             continue;
         const bool hasText = qobject_cast<const QAbstractButton*>(w) ||
                              qobject_cast<const QLabel*>(w) || qobject_cast<const QGroupBox*>(w);
-        const auto* wrapped = qobject_cast<const QLabel*>(w);
-        const QSize need = wrapped && wrapped->wordWrap() ? w->minimumSizeHint() : w->sizeHint();
+        // A wrapping label and a group box (whose title is all its text) may give up room
+        // down to their minimum without cutting text.
+        const auto* label = qobject_cast<const QLabel*>(w);
+        const bool shrinks = (label && label->wordWrap()) || qobject_cast<const QGroupBox*>(w);
+        const QSize need = shrinks ? w->minimumSizeHint() : w->sizeHint();
         if (hasText && (w->width() < need.width() || w->height() < need.height()))
             faults.push_back(Describe(*w) + " is " + std::to_string(w->width()) + "x" +
                              std::to_string(w->height()) + ", needs " +
@@ -171,8 +177,9 @@ std::vector<std::string> LayoutFaults(const QWidget& page, const QWidget& window
 
 // Also run by CTest with QT_SCALE_FACTOR=2 (the 200 % case).
 TEST_F(PrefsLanguagesTest, TextsFitTheirControlsOnEveryPageInEveryLanguage) {
-    if (const char* factor = std::getenv("QT_SCALE_FACTOR"))
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
         EXPECT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), std::atof(factor));
+    }
     for (const char* language : kShippedLanguages) {
         const LanguageScope scope(language);
         auto prefs = dialog(3);
