@@ -551,7 +551,7 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
 
     auto* faces = group(clock, "GBWFOptions", tr("Clock Faces"));
     auto* facesLayout = new QVBoxLayout(faces);
-    facesLayout->addWidget(check(faces, "CBWFShowDate", tr("Show Date on ClockFaces ")));
+    facesLayout->addWidget(check(faces, "CBWFShowDate", tr("Show Date on Cloc&kFaces ")));
     auto* date = group(faces, "GBWFShowDate", QString());
     auto* dateForm = new QFormLayout(date);
     dateForm->addRow(tr("Date X offset:"), spin(date, "SEWFClockDateXOff", -10, 10));
@@ -564,7 +564,7 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
     thick->setSingleStep(0.1);
     thick->setDecimals(2);
     facesLayout->addWidget(
-        row(faces, {label(faces, nullptr, tr("Hand thic&kness:"), thick), thick}));
+        row(faces, {label(faces, nullptr, tr("Hand thickness:"), thick), thick}));
     grid->addWidget(faces, 0, 1);
 
     grid->addWidget(addPositionGroup(clock, "GBClockPos", "RBClockPos", 5, "BBKMon", "SEClockXOff",

@@ -1289,20 +1289,12 @@ Die Einstellungsdatei %1 enthielt Zeilen, die nicht gelesen werden konnten; sie 
         <translation>Kla&amp;ppzahlen </translation>
     </message>
     <message>
-        <source>Show Date on ClockFaces </source>
-        <translation>Datum au&amp;f Zifferblättern zeigen </translation>
-    </message>
-    <message>
         <source>Date X offset:</source>
         <translation>X-Versatz des Datums:</translation>
     </message>
     <message>
         <source>Date Y offset:</source>
         <translation>Y-Versatz des Datums:</translation>
-    </message>
-    <message>
-        <source>Hand thic&amp;kness:</source>
-        <translation>Z&amp;eigerstärke:</translation>
     </message>
     <message>
         <source>Show Sun/&amp;Moon Information </source>
@@ -1319,6 +1311,14 @@ Die Einstellungsdatei %1 enthielt Zeilen, die nicht gelesen werden konnten; sie 
     <message>
         <source>&amp;Server:</source>
         <translation>Ser&amp;ver:</translation>
+    </message>
+    <message>
+        <source>Show Date on Cloc&amp;kFaces </source>
+        <translation>Datum au&amp;f Zifferblättern zeigen </translation>
+    </message>
+    <message>
+        <source>Hand thickness:</source>
+        <translation>Z&amp;eigerstärke:</translation>
     </message>
 </context>
 <context>

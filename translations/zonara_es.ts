@@ -1289,20 +1289,12 @@ El archivo de configuración %1 tenía líneas ilegibles; se conservan en él co
         <translation>D&amp;e paletas </translation>
     </message>
     <message>
-        <source>Show Date on ClockFaces </source>
-        <translation>Mostrar la fec&amp;ha en las esferas </translation>
-    </message>
-    <message>
         <source>Date X offset:</source>
         <translation>Desplazamiento X de la fecha:</translation>
     </message>
     <message>
         <source>Date Y offset:</source>
         <translation>Desplazamiento Y de la fecha:</translation>
-    </message>
-    <message>
-        <source>Hand thic&amp;kness:</source>
-        <translation>Grosor de las ag&amp;ujas:</translation>
     </message>
     <message>
         <source>Show Sun/&amp;Moon Information </source>
@@ -1319,6 +1311,14 @@ El archivo de configuración %1 tenía líneas ilegibles; se conservan en él co
     <message>
         <source>&amp;Server:</source>
         <translation>Se&amp;rvidor:</translation>
+    </message>
+    <message>
+        <source>Show Date on Cloc&amp;kFaces </source>
+        <translation>Mostrar la fec&amp;ha en las esferas </translation>
+    </message>
+    <message>
+        <source>Hand thickness:</source>
+        <translation>Grosor de las ag&amp;ujas:</translation>
     </message>
 </context>
 <context>

@@ -1289,20 +1289,12 @@ Le fichier de réglages %1 contenait des lignes illisibles&#xa0;; elles y sont c
         <translation>À &amp;palettes </translation>
     </message>
     <message>
-        <source>Show Date on ClockFaces </source>
-        <translation>Afficher la date sur les cadrans </translation>
-    </message>
-    <message>
         <source>Date X offset:</source>
         <translation>Décalage X de la date&#xa0;:</translation>
     </message>
     <message>
         <source>Date Y offset:</source>
         <translation>Décalage Y de la date&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Hand thic&amp;kness:</source>
-        <translation>Épai&amp;sseur des aiguilles&#xa0;:</translation>
     </message>
     <message>
         <source>Show Sun/&amp;Moon Information </source>
@@ -1319,6 +1311,14 @@ Le fichier de réglages %1 contenait des lignes illisibles&#xa0;; elles y sont c
     <message>
         <source>&amp;Server:</source>
         <translation>S&amp;erveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Show Date on Cloc&amp;kFaces </source>
+        <translation>Afficher la date sur les cadrans </translation>
+    </message>
+    <message>
+        <source>Hand thickness:</source>
+        <translation>Épai&amp;sseur des aiguilles&#xa0;:</translation>
     </message>
 </context>
 <context>

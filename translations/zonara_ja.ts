@@ -1289,20 +1289,12 @@ The settings file %1 had lines that could not be read; they are kept in it as co
         <translation>フリップ(&amp;L) </translation>
     </message>
     <message>
-        <source>Show Date on ClockFaces </source>
-        <translation>文字盤に日付を表示 </translation>
-    </message>
-    <message>
         <source>Date X offset:</source>
         <translation>日付の X オフセット:</translation>
     </message>
     <message>
         <source>Date Y offset:</source>
         <translation>日付の Y オフセット:</translation>
-    </message>
-    <message>
-        <source>Hand thic&amp;kness:</source>
-        <translation>針の太さ(&amp;K):</translation>
     </message>
     <message>
         <source>Show Sun/&amp;Moon Information </source>
@@ -1319,6 +1311,14 @@ The settings file %1 had lines that could not be read; they are kept in it as co
     <message>
         <source>&amp;Server:</source>
         <translation>サーバー(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Show Date on Cloc&amp;kFaces </source>
+        <translation>文字盤に日付を表示(&amp;K) </translation>
+    </message>
+    <message>
+        <source>Hand thickness:</source>
+        <translation>針の太さ:</translation>
     </message>
 </context>
 <context>
