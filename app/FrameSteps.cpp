@@ -67,9 +67,9 @@ public:
     }
     // The zone's offset comes from the system zone at the instant.
     TPanelTime now() const {
-        TPanelTime t = ComputerTimeAt(UtcNow());
+        TPanelTime t = ComputerTimeAt(TUtcTime::FromSerial(UtcNow()));
         if (m_localClock)
-            t.local = m_localClock();
+            t.local = TLocalTime::FromSerial(m_localClock());
         return t;
     }
 
@@ -98,16 +98,20 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
     TFrameSteps steps;
     auto saver = std::make_shared<TSaverPanels>(std::move(localClock));
     const auto state = std::make_shared<TDownloadSteps>();
+    steps.beginPanels = [saver](TFrameContext& c) {
+        saver->panels().beginFrame(c.settings);
+    };
     steps.drawCalendar = [saver](TFrameContext& c) {
-        saver->panels().drawCalendar(c.window, c.settings, saver->now(), saver->area());
+        TFramePanels& panels = saver->panels();
+        panels.drawCalendar(c.window, c.settings, saver->now(), panels.stacked(saver->area()));
     };
     steps.updateWeather = [state](const TSettings& settings) {
         UpdateWeather(settings, &state->weather);
     };
-    steps.drawWeather = [state](TFrameContext& context) {
+    steps.drawWeather = [saver, state](TFrameContext& context) {
         state->reportError = context.reportError;
         PaintWeatherPanel(state->weatherPanel(), context.window, context.settings,
-                          context.placement,
+                          saver->panels().stacked(context.placement),
                           [&] { return UpdateWeather(context.settings, &state->weather); });
     };
     steps.weatherPanelRect = [state] {
@@ -124,11 +128,13 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         std::optional<TRect> weatherRect;
         if (c.settings.FDrawWeather && state->panel && state->panel->lastRect().width() > 0)
             weatherRect = state->panel->lastRect();
-        saver->panels().drawSunMoon(c.window, c.settings, saver->now(), saver->area(), weatherRect);
+        TFramePanels& panels = saver->panels();
+        panels.drawSunMoon(c.window, c.settings, saver->now(), panels.stacked(saver->area()),
+                           weatherRect);
     };
     steps.clockPanel = [saver](TFrameContext& c, bool placement) {
         return ToPlacement(saver->panels().clockPanel().DrawClockPanel(
-            c.window, c.settings, placement, saver->now().local, saver->area()));
+            c.window, c.settings, placement, saver->now().local.Serial(), saver->area()));
     };
     steps.imageClock = [saver](TFrameContext& c, const TImageClockStyle& style, bool placement) {
         TImageClockParams params = ImageClockParams(c.settings.FClockStyle);
@@ -139,7 +145,7 @@ TFrameSteps TFrameSteps::Standard(std::function<double()> localClock) {
         if (c.backgroundRenewed)
             saver->panels().clockPanel().BackgroundChanged();
         return ToPlacement(saver->panels().clockPanel().PlaceImageClock(
-            c.window, c.background, c.settings, params, placement, saver->now().local,
+            c.window, c.background, c.settings, params, placement, saver->now().local.Serial(),
             saver->area()));
     };
     return steps;

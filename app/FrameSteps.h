@@ -49,6 +49,9 @@ struct TImageClockStyle {
 std::optional<TImageClockStyle> ImageClockStyle(int clockStyle);
 
 struct TFrameSteps {
+    // Starts a minute's panels (before the calendar): panels that share a corner with the
+    // clock or with each other then stand one after the other.
+    std::function<void(TFrameContext&)> beginPanels;
     std::function<void(TFrameContext&)> drawCalendar;
     // Draws the weather panel, refreshing the weather record first when a refresh is pending.
     std::function<void(TFrameContext&)> drawWeather;

@@ -1,49 +1,25 @@
 #include "app/KWTimer.h"
 
-#include <chrono>
+#include "app/FlagScope.h"
+#include "platform/DateTime.h"
+
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <exception>
 
 namespace zonara {
 
 namespace {
 
-constexpr int64_t kMsPerDay = 86'400'000;
-
 // Int() of a date-time: truncation toward zero.
 double fractionOf(double value) {
     return value - std::trunc(value);
 }
 
-// Clears a flag when the scope ends, also by an exception.
-class TFlagScope {
-public:
-    explicit TFlagScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~TFlagScope() { m_flag = false; }
-    TFlagScope(const TFlagScope&) = delete;
-    TFlagScope& operator=(const TFlagScope&) = delete;
-
-private:
-    bool& m_flag;
-};
-
 } // namespace
 
 double SystemLocalNow() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const year_month_day date{year{local.tm_year + 1900}, month{unsigned(local.tm_mon + 1)},
-                              day{unsigned(local.tm_mday)}};
-    const double days = double((sys_days{date} - sys_days{year{1899} / 12 / 30}).count());
-    const double msOfDay =
-        double((local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * 1000 + ms);
-    return days + msOfDay / double(kMsPerDay);
+    return ComputerZoneAt(TUtcTime::Now()).local.Serial();
 }
 
 TKWTimer::TKWTimer(QObject* owner, TLocalClock clock)
@@ -104,15 +80,12 @@ void TKWTimer::UpdateInnerTimer() {
 }
 
 TKWTimer::TTimeOfDay TKWTimer::SplitTime(double dateTime) {
-    // Rounded to whole milliseconds first, as date-time values are split everywhere else.
-    int64_t ms = std::llround(std::fabs(dateTime) * double(kMsPerDay)) % kMsPerDay;
+    const TCivilTime c = TLocalTime::FromSerial(dateTime).Civil();
     TTimeOfDay t{};
-    t.hour = static_cast<uint16_t>(ms / 3'600'000);
-    ms %= 3'600'000;
-    t.minute = static_cast<uint16_t>(ms / 60'000);
-    ms %= 60'000;
-    t.second = static_cast<uint16_t>(ms / 1000);
-    t.millisecond = static_cast<uint16_t>(ms % 1000);
+    t.hour = static_cast<uint16_t>(c.hour);
+    t.minute = static_cast<uint16_t>(c.minute);
+    t.second = static_cast<uint16_t>(c.second);
+    t.millisecond = static_cast<uint16_t>(c.millisecond);
     t.fraction = fractionOf(dateTime);
     return t;
 }

@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/FlagScope.h"
 #include "app/SingleInstance.h"
 #include "app/X11Window.h"
 #include "astro/Sun.h"
@@ -77,18 +78,6 @@ void CopyRect(const TBitmap32& source, const TRect& rect, TBitmap32& target, int
         }
     }
 }
-
-// Clears a guard when the scope ends, also by an exception.
-class TGuard {
-public:
-    explicit TGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~TGuard() { m_flag = false; }
-    TGuard(const TGuard&) = delete;
-    TGuard& operator=(const TGuard&) = delete;
-
-private:
-    bool& m_flag;
-};
 
 std::string describe(const std::exception_ptr& error) {
     try {
@@ -198,23 +187,24 @@ void TMainForm::MeasureClock() {
     const TSettings& s = *m_settings;
     if (!s.FDrawClock)
         return;
-    QSize natural;
+    const int ppi = ScreenPpi();
+    QSize size; // on the screen: the drawn panel comes measured at its scale
     if (s.FClockStyle == 0 && m_options.steps.clockPanel) {
         TBitmap32 scratch(ScreenSaverW, ScreenSaverH, 0xFF000000);
         TBitmap32 none;
         TFrameContext context{scratch, none, s};
         try {
             const TClockPlacement placed = m_options.steps.clockPanel(context, true);
-            natural = QSize(placed.screen.width(), placed.screen.height());
+            size = QSize(placed.screen.width(), placed.screen.height());
         } catch (const std::exception& e) {
             ReportFrameError(e.what());
         }
     } else if (const auto style = ImageClockStyle(s.FClockStyle)) {
-        natural = QImage(QString(":/") + style->faceImage).size();
+        const QSize face = QImage(QString(":/") + style->faceImage).size();
+        size = QSize(ScaleByDpiFactor(face.width(), s.FClockScaleFactor, ppi),
+                     ScaleByDpiFactor(face.height(), s.FClockScaleFactor, ppi));
     }
-    const int ppi = ScreenPpi();
-    SBitmap.setSize(ScaleByDpiFactor(natural.width(), s.FClockScaleFactor, ppi),
-                    ScaleByDpiFactor(natural.height(), s.FClockScaleFactor, ppi));
+    SBitmap.setSize(size.width(), size.height());
     SBitmap.clear(0xFF000000);
 }
 
@@ -458,7 +448,7 @@ void TMainForm::WMMessage() {
 void TMainForm::MainTimerTimer() {
     m_mainTimer->SetEnabled(false);
     if (!FIsInTimer) {
-        const TGuard guard(FIsInTimer);
+        const TFlagScope guard(FIsInTimer);
         m_mainTimer->SetInterval(kRunningInterval);
         m_mainTimer->OnTimer = nullptr;
         if (composesFrames()) {
@@ -507,7 +497,7 @@ void TMainForm::MainTimerSecond(uint16_t /*second*/) {
     if (!FHasPainted || FIsInClock)
         return;
     try {
-        const TGuard guard(FIsInClock);
+        const TFlagScope guard(FIsInClock);
         RedrawClock();
         // Only the clock changed: hand only its rectangle to the window.
         Present(toQRect(m_clockPlacement.screen));
@@ -534,7 +524,7 @@ bool TMainForm::RenderFrame() {
         return false;
     std::exception_ptr failure;
     {
-        const TGuard guard(FIsDrawing);
+        const TFlagScope guard(FIsDrawing);
         try {
             const TSettings& s = *m_settings;
             WBitmap.clear(0xFF000000);
@@ -546,6 +536,8 @@ bool TMainForm::RenderFrame() {
                                   [this](const std::string& text) {
                                       ReportFrameError(text);
                                   }};
+            if (m_options.steps.beginPanels)
+                m_options.steps.beginPanels(context);
             if (s.FDrawCalendar && m_options.steps.drawCalendar)
                 m_options.steps.drawCalendar(context);
             RunWeatherStep(context);

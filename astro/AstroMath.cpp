@@ -1,29 +1,12 @@
 #include "astro/AstroMath.h"
 
-#include <cstdint>
-#include <cstdlib>
+#include <cmath>
 
 namespace zonara::astro_detail {
 
-namespace {
-// Keeps day counts where the integer conversions below are defined (about +-27000 years);
-// garbage in (NaN, infinities) gives a date, never undefined behaviour.
-double ClampDayCount(double days) {
-    constexpr double kLimit = 1.0e7;
-    if (!(days == days)) {
-        return 0.0;
-    }
-    return days < -kLimit ? -kLimit : (days > kLimit ? kLimit : days);
-}
-} // namespace
-
 CivilDate CivilDateOfDayCount(double wholeDays) {
-    using namespace std::chrono;
-    const sys_days day =
-        kDayCountEpoch + days{static_cast<int64_t>(std::trunc(ClampDayCount(wholeDays)))};
-    const year_month_day ymd{day};
-    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-            static_cast<int>(static_cast<unsigned>(ymd.day()))};
+    const TCivilTime c = TLocalTime::FromSerial(std::trunc(wholeDays)).Civil();
+    return {c.year, c.month, c.day};
 }
 
 double JulianDateAtMidnight(const CivilDate& date, int gregorianFromYear) {
@@ -45,20 +28,8 @@ double JulianDateAtMidnight(const CivilDate& date, int gregorianFromYear) {
 }
 
 UtcParts SplitDateTime(double dateTime) {
-    constexpr int64_t kMsPerDay = 86400000;
-    // Rounded to the millisecond over the whole value, so 23:59:59.9996 rolls into the next day.
-    const int64_t totalMs = std::llround(ClampDayCount(dateTime) * static_cast<double>(kMsPerDay));
-    const int64_t wholeDays = totalMs / kMsPerDay;
-    int64_t msOfDay = std::llabs(totalMs % kMsPerDay);
-    UtcParts parts{};
-    parts.date = CivilDateOfDayCount(static_cast<double>(wholeDays));
-    parts.hour = static_cast<int>(msOfDay / 3600000);
-    msOfDay %= 3600000;
-    parts.minute = static_cast<int>(msOfDay / 60000);
-    msOfDay %= 60000;
-    parts.second = static_cast<int>(msOfDay / 1000);
-    parts.millisecond = static_cast<int>(msOfDay % 1000);
-    return parts;
+    const TCivilTime c = TUtcTime::FromSerial(dateTime).Civil();
+    return {{c.year, c.month, c.day}, c.hour, c.minute, c.second, c.millisecond};
 }
 
 } // namespace zonara::astro_detail

@@ -1,7 +1,8 @@
 #pragma once
 // Numeric helpers shared by the sun and moon units (internal to astro/).
 
-#include <chrono>
+#include "platform/DateTime.h"
+
 #include <cmath>
 
 namespace zonara::astro_detail {
@@ -16,10 +17,6 @@ inline constexpr double kRiseSetK1 = 15.0 * kRiseSetDr * 1.0027379;
 // Full-precision degrees-to-radians of the map model.
 inline constexpr double kMapDegToRad = 0.017453292519943295;
 
-// Day count of 1899-12-30 in std::chrono's sys_days epoch.
-inline constexpr std::chrono::sys_days kDayCountEpoch{std::chrono::year{1899} /
-                                                      std::chrono::December / 30};
-
 inline double Int(double x) {
     return std::trunc(x);
 }
@@ -30,7 +27,7 @@ inline int Sign(double x) {
     return (x > 0.0) - (x < 0.0);
 }
 
-// Civil (proleptic Gregorian) date of a whole day count since 1899-12-30.
+// Civil (proleptic Gregorian) date of the whole days of a date-time value.
 struct CivilDate {
     int year;
     int month; // 1..12

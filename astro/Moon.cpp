@@ -4,7 +4,6 @@
 #include "astro/RiseSetScan.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 
 namespace zonara {
@@ -16,12 +15,7 @@ namespace {
 constexpr double kTwoPi = 6.283185307179586;
 
 // The new moon of 2022-09-25 17:54:00 UTC as a date-time value.
-constexpr double kReferenceNewMoon =
-    static_cast<double>(
-        (std::chrono::sys_days{std::chrono::year{2022} / std::chrono::September / 25} -
-         kDayCountEpoch)
-            .count()) +
-    (17.0 * 60.0 + 54.0) / 1440.0;
+constexpr double kReferenceNewMoon = SerialOfDate(2022, 9, 25) + (17.0 * 60.0 + 54.0) / 1440.0;
 
 struct PhaseRange {
     double fromAge; // days, inclusive
@@ -149,14 +143,10 @@ void MoonScan::scanWindow(const ScanWindow& window, double date, double latitude
             v0 = altitude(h0, dec0);
         }
         const double v2 = altitude(h2, dec2);
-        if (Sign(v0) != Sign(v2)) {
-            const double v1 = altitude((h0 + h2) / 2.0, (dec0 + dec2) / 2.0);
-            if (const std::optional<double> e = CrossingInHour(v0, v1, v2)) {
-                const bool rising = v0 < 0.0 && v2 > 0.0;
-                riseFound = riseFound || rising;
-                setFound = setFound || (v0 > 0.0 && v2 < 0.0);
-                store(rising, day + EventMinuteOfDay(k, *e) / 1440.0);
-            }
+        if (const auto crossing = CrossingDuringHour(altitude, k, {h0, dec0, v0}, {h2, dec2, v2})) {
+            riseFound = riseFound || crossing->rising;
+            setFound = setFound || crossing->setting;
+            store(crossing->rising, day + crossing->minuteOfDay / 1440.0);
         }
         a0 = a2;
         dec0 = dec2;

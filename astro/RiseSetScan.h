@@ -63,6 +63,36 @@ inline double EventMinuteOfDay(int k, double e) {
     return 60.0 * Int(tau) + Int(Frac(tau) * 60.0);
 }
 
+// One end of a scan hour: where the body stands and its altitude function's value there.
+struct ScanPoint {
+    double hourAngle;
+    double dec;
+    double altitude;
+};
+
+struct HorizonCrossing {
+    bool rising;  // from below the horizon to above it
+    bool setting; // from above to below
+    double minuteOfDay;
+};
+
+// The crossing of the horizon within hour k, between its start and its end, if there is one.
+inline std::optional<HorizonCrossing> CrossingDuringHour(const AltitudeFunction& altitude, int k,
+                                                         const ScanPoint& start,
+                                                         const ScanPoint& end) {
+    if (Sign(start.altitude) == Sign(end.altitude)) {
+        return std::nullopt;
+    }
+    const double middle =
+        altitude((start.hourAngle + end.hourAngle) / 2.0, (start.dec + end.dec) / 2.0);
+    const std::optional<double> e = CrossingInHour(start.altitude, middle, end.altitude);
+    if (!e) {
+        return std::nullopt;
+    }
+    return HorizonCrossing{start.altitude < 0.0 && end.altitude > 0.0,
+                           start.altitude > 0.0 && end.altitude < 0.0, EventMinuteOfDay(k, *e)};
+}
+
 inline TRiseSetResult RiseSetResult(bool riseFound, bool setFound, double lastAltitude) {
     if (!riseFound && !setFound) {
         if (lastAltitude > 0.0) {

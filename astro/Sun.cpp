@@ -5,7 +5,6 @@
 #include "astro/SunShading.h"
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -19,12 +18,8 @@ constexpr double kNoOverride = std::numeric_limits<double>::quiet_NaN();
 // The one piece of global state: the instant tests or the renderer fixed, NaN when none.
 std::atomic<double> g_utcNowOverride{kNoOverride};
 
-constexpr double kUnixEpochDayCount = 25569.0; // 1970-01-01 as a day count
-
 double SystemUtcNow() {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return kUnixEpochDayCount + static_cast<double>(ms) / 86400000.0;
+    return TUtcTime::Now().Serial();
 }
 
 // Day number of the map model (n - 693960 is the day count since 1900-01-01).
@@ -170,14 +165,10 @@ TRiseSetResult SunRiseSet(double date, double latitude, double longitude, double
             v0 = altitude(h0, dec0);
         }
         v2 = altitude(h2, dec2);
-        if (Sign(v0) != Sign(v2)) {
-            const double v1 = altitude((h0 + h2) / 2.0, (dec0 + dec2) / 2.0);
-            if (const std::optional<double> e = CrossingInHour(v0, v1, v2)) {
-                const bool rising = v0 < 0.0 && v2 > 0.0;
-                riseFound = riseFound || rising;
-                setFound = setFound || (v0 > 0.0 && v2 < 0.0);
-                (rising ? rise : set) = day + EventMinuteOfDay(k, *e) / 1440.0;
-            }
+        if (const auto crossing = CrossingDuringHour(altitude, k, {h0, dec0, v0}, {h2, dec2, v2})) {
+            riseFound = riseFound || crossing->rising;
+            setFound = setFound || crossing->setting;
+            (crossing->rising ? rise : set) = day + crossing->minuteOfDay / 1440.0;
         }
         a0 = a2;
         dec0 = dec2;

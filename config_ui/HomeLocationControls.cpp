@@ -5,9 +5,11 @@
 #include "location/GeoCode.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
-#include "zrnet/ZRNet.h"
+#include "services/ZRNetInterface.h"
+#include "services/ZoneLocation.h"
 
 #include <QEvent>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,8 +18,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace zonara {
 
@@ -71,6 +75,14 @@ THomeLocationControls::THomeLocationControls(TZRPrefsF& dialog)
     m_longitude = dialog.findChild<QLineEdit*>(QStringLiteral("EditLongitude"));
     m_latitude->installEventFilter(this);
     m_longitude->installEventFilter(this);
+    m_zoneNote = new QLabel(dialog.findChild<QWidget*>(QStringLiteral("GBHomeLocation")));
+    m_zoneNote->setObjectName(QStringLiteral("LabHomeFromZone"));
+    m_zoneNote->setWordWrap(true);
+    m_zoneNote->hide();
+    if (auto* form = qobject_cast<QFormLayout*>(m_longitude->parentWidget()->layout()))
+        form->addRow(m_zoneNote);
+    for (QLineEdit* edit : {m_latitude, m_longitude})
+        connect(edit, &QLineEdit::textChanged, this, &THomeLocationControls::ShowHomeSource);
 
     connect(m_geocode, &QPushButton::clicked, this, &THomeLocationControls::BtnGeoCodeClick);
     connect(m_stop, &QPushButton::clicked, this, [this] {
@@ -117,6 +129,34 @@ bool THomeLocationControls::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void THomeLocationControls::ShowHomeSource() {
+    const bool entered =
+        CoordinateOf(m_latitude->text()) != 0 && CoordinateOf(m_longitude->text()) != 0;
+    const std::optional<TGeoPosition> zone =
+        entered ? std::nullopt : ComputerZonePosition(TZoneSources::System());
+    if (!zone) {
+        m_latitude->setPlaceholderText({});
+        m_longitude->setPlaceholderText({});
+        m_zoneNote->hide();
+        return;
+    }
+    const QLocale locale;
+    // The stored "no position" (a loaded 0, not one the user typed) gives way to the hint.
+    for (QLineEdit* edit : {m_latitude, m_longitude})
+        if (!edit->isModified() && !edit->text().isEmpty() && CoordinateOf(edit->text()) == 0) {
+            const QSignalBlocker quiet(edit);
+            edit->clear();
+        }
+    const QString latitude = locale.toString(zone->latitude, 'f', 4);
+    const QString longitude = locale.toString(zone->longitude, 'f', 4);
+    m_latitude->setPlaceholderText(latitude);
+    m_longitude->setPlaceholderText(longitude);
+    m_zoneNote->setText(tr("%1, %2 from the time zone (%3) until you enter or geocode a position.")
+                            .arg(latitude, longitude,
+                                 QString::fromStdString(ComputerZoneName(TZoneSources::System()))));
+    m_zoneNote->show();
+}
+
 void THomeLocationControls::BtnGeoCodeClick() {
     using platform::MessageKind;
     if (m_lookup.running())
@@ -138,7 +178,7 @@ void THomeLocationControls::BtnGeoCodeClick() {
         m_lookup.start(
             [geo, address, service](const std::atomic<bool>& cancel) {
                 Outcome outcome;
-                if (!IsInternetAvailable()) {
+                if (!NetIsInternetAvailable()) {
                     outcome.noInternet = true;
                     return outcome;
                 }

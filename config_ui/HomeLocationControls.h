@@ -5,6 +5,10 @@
 // and longitude edits.
 //
 // The lookup runs on a worker (TServiceRequest); the dialog stays usable.
+//
+// Without a stored home position the edits stay empty and show the position of the
+// computer's time zone, which the saver uses then, as a hint marked "from the time zone"
+// (LabHomeFromZone); nothing of it is stored unless the user enters or geocodes a position.
 
 #include "config_ui/ServiceRequest.h"
 
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -32,6 +37,8 @@ public:
     bool LookupRunning() const { return m_lookup.running(); }
 
     void BtnGeoCodeClick();
+    // Shows the time zone's position in the empty edits while no position is entered.
+    void ShowHomeSource();
     void LBAddressesClick(int row);
 
     // Whether the number filter lets a typed text into an edit whose text and caret are given.
@@ -66,6 +73,7 @@ private:
     QListWidget* m_addresses;
     QLineEdit* m_latitude;
     QLineEdit* m_longitude;
+    QLabel* m_zoneNote;
     std::vector<std::string> m_items;
     TServiceRequest<Outcome> m_lookup;
 };

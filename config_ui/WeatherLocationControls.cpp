@@ -1,14 +1,15 @@
 #include "config_ui/WeatherLocationControls.h"
 
+#include "config_ui/ApiKeyPrompt.h"
 #include "config_ui/PrefsControls.h"
 #include "config_ui/ZRPrefs.h"
 #include "location/LocationServices.h"
-#include "location/UrlEncode.h"
-#include "location/WeatherKeyTest.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "services/ServiceSettings.h"
+#include "services/UrlEncode.h"
 #include "services/ZRNetInterface.h"
+#include "weather/WeatherKeyTest.h"
 #include "weather/WeatherProviders.h"
 #include "weather/WeatherServices.h"
 

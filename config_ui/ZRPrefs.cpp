@@ -11,11 +11,11 @@
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"
+#include "platform/Utf16.h"
 #include "services/PlaceDatabase.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
 #include "weather/WeatherProviders.h"
-#include "zrnet/ZRNet.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -121,11 +121,12 @@ std::vector<QRect> systemMonitors() {
 // waits for the user's answer as a direct call would.
 void showLibraryMessage(int32_t icon, const char16_t* caption, const char16_t* text) {
     platform::MessageRequest request;
-    request.kind = icon == ZRNET_ICON_ERROR     ? platform::MessageKind::Error
-                   : icon == ZRNET_ICON_WARNING ? platform::MessageKind::Warning
-                                                : platform::MessageKind::Information;
-    request.caption = QString::fromUtf16(caption).toStdString();
-    request.text = QString::fromUtf16(text).toStdString();
+    const auto kind = static_cast<TNetMessageIcon>(icon);
+    request.kind = kind == TNetMessageIcon::Error     ? platform::MessageKind::Error
+                   : kind == TNetMessageIcon::Warning ? platform::MessageKind::Warning
+                                                      : platform::MessageKind::Information;
+    request.caption = platform::fromUtf16(caption ? caption : u"");
+    request.text = platform::fromUtf16(text ? text : u"");
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         platform::showMessage(request);
@@ -136,9 +137,7 @@ void showLibraryMessage(int32_t icon, const char16_t* caption, const char16_t* t
 }
 
 void updateTimeZoneDatabaseWithMessages() {
-    ZRNetSetMessageHandler(&showLibraryMessage);
-    SetupTZDBProvider(1);
-    ZRNetSetMessageHandler(nullptr);
+    NetSetupTZDBProviderShowing(true, &showLibraryMessage);
 }
 
 QString helpFolder() {
@@ -824,8 +823,11 @@ bool TZRPrefsF::weatherLocationMissing() const {
     const TSettings& s = *m_settings;
     const bool needsCode = s.FWeatherAPI == waTheWeatherChannel || s.FWeatherAPI == waAccuWeather ||
                            s.FWeatherAPI == waOpenWeatherMap;
-    return (s.FWeatherCityLatitude == 0.0 && s.FWeatherCityLongitude == 0.0) ||
-           (s.FWeatherCityCode.empty() && needsCode);
+    // Only the providers asked by position need one; the Weather Channel's places carry none.
+    const bool needsPosition =
+        s.FWeatherAPI == waTheWeatherCompany || s.FWeatherAPI == waTomorrowIo;
+    return (needsPosition && s.FWeatherCityLatitude == 0.0 && s.FWeatherCityLongitude == 0.0) ||
+           (needsCode && s.FWeatherCityCode.empty());
 }
 
 void TZRPrefsF::warnWeatherLocation() const {

@@ -6,8 +6,8 @@
 // (weather/WeatherServices.h) beside the GeoNames ones below.
 
 #include "services/HttpClient.h"
+#include "services/ServiceSettings.h"
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -39,20 +39,6 @@ inline constexpr std::string_view kAccuWeatherHomeUrlDefault = "https://www.accu
 
 // Replies larger than this are refused: no service answers a lookup with more.
 inline constexpr size_t kLocationReplyLimit = 2u << 20;
-
-// A service without its host, key or account: nothing was asked. The text says which
-// setting to fill in.
-class TServiceNotConfigured : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The setting's value; throws TServiceNotConfigured when it is empty.
-std::string RequiredServiceSetting(std::string_view name, std::string_view builtInDefault,
-                                   std::string_view service);
-
-// A time-out setting in milliseconds; fallback when missing or not a positive number.
-long ServiceTimeoutMs(std::string_view name, long fallback);
 
 // The body of a reply, refusing one that exceeds the location services' limit.
 HttpReply LocationGet(const std::string& url, HttpOptions options);

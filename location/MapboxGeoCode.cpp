@@ -2,12 +2,12 @@
 
 #include "location/GeoCode.h"
 #include "location/ReplyFields.h"
-#include "location/UrlEncode.h"
-#include "weather/WeatherJson.h"
+#include "services/JsonRead.h"
+#include "services/UrlEncode.h"
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 std::string MapboxGeoCodeUrl(const std::string& host, const std::string& token,
                              const std::string& address) {

@@ -1,14 +1,14 @@
 #include "location/OpenWeatherMapCitySearch.h"
 
 #include "location/ReplyFields.h"
-#include "location/UrlEncode.h"
-#include "weather/WeatherJson.h"
+#include "services/JsonRead.h"
+#include "services/UrlEncode.h"
 
 #include <algorithm>
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 std::string OpenWeatherMapCitySearchUrl(const std::string& host, const std::string& city,
                                         const std::string& apiKey) {

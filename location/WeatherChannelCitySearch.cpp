@@ -1,7 +1,7 @@
 #include "location/WeatherChannelCitySearch.h"
 
 #include "location/ReplyFields.h"
-#include "location/UrlEncode.h"
+#include "services/UrlEncode.h"
 
 #include <pugixml.hpp>
 #include <stdexcept>

@@ -1,12 +1,12 @@
 #include "location/WeatherCompanyCitySearch.h"
 
 #include "location/ReplyFields.h"
-#include "location/UrlEncode.h"
-#include "weather/WeatherJson.h"
+#include "services/JsonRead.h"
+#include "services/UrlEncode.h"
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 std::string WeatherCompanyCitySearchUrl(const std::string& host, const std::string& city,
                                         const std::string& serviceKey) {

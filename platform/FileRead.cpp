@@ -77,6 +77,31 @@ TFd openRegularWithin(const std::string& path, uint64_t maxBytes, TFileRead& res
     return fd;
 }
 
+// read(2), retried when a signal interrupts it.
+ssize_t readRetrying(int fd, void* into, size_t count) {
+    for (;;) {
+        const ssize_t got = ::read(fd, into, count);
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+// Reads into bytes[filled..] until the buffer is full or the file ends; false, with the
+// problem, on a read error.
+bool readInto(int fd, std::vector<uint8_t>& bytes, size_t& filled, std::string& problem) {
+    while (filled < bytes.size()) {
+        const ssize_t got = readRetrying(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            problem = errnoProblem(errno);
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += static_cast<size_t>(got);
+    }
+    return true;
+}
+
 } // namespace
 
 std::string DescribeByteCount(uint64_t bytes) {
@@ -112,40 +137,26 @@ TFileRead ReadWholeFile(const std::string& path, uint64_t maxBytes) {
     result.bytes.resize(static_cast<size_t>(size));
     size_t filled = 0;
     for (;;) {
-        if (filled == result.bytes.size()) {
-            if (result.bytes.size() > maxBytes)
-                break;
-            // Usually the end of the file: a one-byte probe says so without growing the
-            // buffer (which would double its capacity for nothing).
-            uint8_t probe = 0;
-            const ssize_t more = ::read(fd.get(), &probe, 1);
-            if (more < 0 && errno == EINTR)
-                continue;
-            if (more <= 0) {
-                if (more < 0) {
-                    result.problem = errnoProblem(errno);
-                    result.bytes.clear();
-                    return result;
-                }
-                break;
-            }
-            const uint64_t grown = std::min<uint64_t>(maxBytes + 1, filled + 65536);
-            result.bytes.resize(static_cast<size_t>(grown));
-            result.bytes[filled++] = probe;
-            continue;
+        if (!readInto(fd.get(), result.bytes, filled, result.problem)) {
+            result.bytes.clear();
+            return result;
         }
-        const ssize_t got =
-            ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+        if (filled < result.bytes.size() || filled > maxBytes)
+            break;
+        // Usually the end of the file: a one-byte probe says so without growing the buffer
+        // (which would double its capacity for nothing).
+        uint8_t probe = 0;
+        const ssize_t more = readRetrying(fd.get(), &probe, 1);
+        if (more < 0) {
             result.problem = errnoProblem(errno);
             result.bytes.clear();
             return result;
         }
-        if (got == 0)
+        if (more == 0)
             break;
-        filled += static_cast<size_t>(got);
+        const uint64_t grown = std::min<uint64_t>(maxBytes + 1, filled + 65536);
+        result.bytes.resize(static_cast<size_t>(grown));
+        result.bytes[filled++] = probe;
     }
     result.bytes.resize(filled);
     if (filled > maxBytes) {
@@ -168,19 +179,9 @@ TFileRead ReadFileStart(const std::string& path, uint64_t maxBytes, size_t prefi
         return result;
     result.bytes.resize(static_cast<size_t>(std::min<uint64_t>(size, prefixBytes)));
     size_t filled = 0;
-    while (filled < result.bytes.size()) {
-        const ssize_t got =
-            ::read(fd.get(), result.bytes.data() + filled, result.bytes.size() - filled);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.problem = errnoProblem(errno);
-            result.bytes.clear();
-            return result;
-        }
-        if (got == 0)
-            break;
-        filled += static_cast<size_t>(got);
+    if (!readInto(fd.get(), result.bytes, filled, result.problem)) {
+        result.bytes.clear();
+        return result;
     }
     result.bytes.resize(filled);
     wholeFile = filled == size;

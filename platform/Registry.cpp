@@ -376,4 +376,15 @@ RegTransaction::Result RegTransaction::commit() {
     return result;
 }
 
+std::string readUserOrMachineString(std::string_view keyPath, std::string_view valueName,
+                                    std::string_view fallback) {
+    for (RegRoot root : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
+        if (auto key = RegKey::open(root, keyPath)) {
+            if (auto text = key->readString(valueName))
+                return *text;
+        }
+    }
+    return std::string(fallback);
+}
+
 } // namespace zonara::platform

@@ -111,6 +111,11 @@ private:
     std::unique_ptr<State> m_state;
 };
 
+// A text value of a settings key, looked up in the current user's hive, then the machine's;
+// `fallback` when neither has it. A value that is present but empty is "".
+std::string readUserOrMachineString(std::string_view keyPath, std::string_view valueName,
+                                    std::string_view fallback);
+
 // Keeps this thread's current-user hive in memory while it is alive: the file is read once
 // when the session starts, every read sees that copy, and every write (key creation, flush,
 // deleteTree, a transaction's commit) changes only the copy, so the file is never written.

@@ -1,5 +1,6 @@
 #include "platform/RegistryHive.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Utf16.h"
 
 #include <algorithm>
@@ -814,52 +815,16 @@ void reportUnreadable(const std::filesystem::path& file, const std::string& prob
                  file.c_str(), problem.c_str());
 }
 
-bool writeAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-// Temporary files of writers that died before their rename. Called under the hive's lock, so
-// no other writer is between creating its temporary file and renaming it.
-void removeStaleTemporaries(const std::filesystem::path& target) {
-    const std::string prefix = target.filename().string() + ".tmp.";
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(target.parent_path(), error), end;
-         !error && it != end; it.increment(error)) {
-        if (it->path().filename().string().rfind(prefix, 0) == 0)
-            ::unlink(it->path().c_str());
-    }
-}
-
-// Writes `content` to `target` through a temporary file in the same folder, so readers see
-// either the old or the new file, never a partial one.
+// Writes `content` to `target` so that readers see either the old or the new file, never a
+// partial one; the temporaries of writers killed earlier go first (called under the lock).
 bool replaceFileAtomically(const std::filesystem::path& target, std::string_view content) {
-    removeStaleTemporaries(target);
-    const std::filesystem::path temp =
-        target.string() + ".tmp." + std::to_string(static_cast<long>(::getpid()));
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return false;
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(temp.c_str(), target.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    removeAbandonedTemporaries(target);
+    try {
+        writeFileAtomically(target, content, AtomicFileOptions().withNewFileMode(0600));
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
-    const int dir = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
 }
 
 class FileLock {

@@ -1,13 +1,12 @@
 #include "render/BmpFile.h"
 
+#include "platform/AtomicFile.h"
+
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <string_view>
 #include <vector>
 
 namespace zonara {
@@ -48,42 +47,26 @@ std::vector<uint8_t> headers(int width, int height) {
     return out;
 }
 
-bool writeAll(int fd, const void* data, size_t size) {
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0)
-            return false;
-        bytes += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 bool SaveBmpFile(const TBitmap32& bitmap, const std::filesystem::path& file) {
     if (bitmap.empty())
         return false;
-    std::string temp = (file.parent_path() / (file.filename().string() + ".XXXXXX")).string();
-    if (file.parent_path().empty())
-        temp = file.filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, 0644);
     const std::vector<uint8_t> head = headers(bitmap.width(), bitmap.height());
     // 0xAARRGGBB words stored little-endian are the B, G, R, A bytes of the format.
     static_assert(std::endian::native == std::endian::little);
-    bool ok = writeAll(fd, head.data(), head.size());
-    for (int y = 0; ok && y < bitmap.height(); ++y)
-        ok = writeAll(fd, bitmap.scanLine(y), size_t(bitmap.width()) * 4);
-    ok = ::close(fd) == 0 && ok;
-    if (ok)
-        ok = ::rename(temp.c_str(), file.c_str()) == 0;
-    if (!ok)
-        ::unlink(temp.c_str());
-    return ok;
+    try {
+        platform::AtomicFileWriter writer(file);
+        writer.write(std::string_view(reinterpret_cast<const char*>(head.data()), head.size()));
+        const size_t rowBytes = size_t(bitmap.width()) * 4;
+        for (int y = 0; y < bitmap.height(); ++y)
+            writer.write(
+                std::string_view(reinterpret_cast<const char*>(bitmap.scanLine(y)), rowBytes));
+        writer.commit();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 } // namespace zonara

@@ -1,9 +1,11 @@
 #include "render/CalendarPanel.h"
 
+#include "platform/LocaleDates.h"
 #include "platform/Translations.h"
 #include "render/CalendarMath.h"
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
+#include "render/PanelStack.h"
 #include "render/PanelText.h"
 #include "render/PanelTime.h"
 #include "render/Shapes.h"
@@ -225,6 +227,14 @@ const std::bitset<32>& TCalendarPanel::holidaysOf(const std::string& country,
 
 namespace {
 
+TRect BoundsOf(const std::vector<TRect>& rects) {
+    TRect b = rects.front();
+    for (const TRect& r : rects)
+        b = {std::min(b.left, r.left), std::min(b.top, r.top), std::max(b.right, r.right),
+             std::max(b.bottom, r.bottom)};
+    return b;
+}
+
 // Everything the drawn months depend on besides the day.
 std::string LayerKey(const TSettings& s, double date, const TPlacementArea& area, int ppi,
                      int targetWidth, int targetHeight) {
@@ -282,11 +292,17 @@ void TCalendarPanel::DrawCalendar(TBitmap32& target, const TSettings& settings, 
         m_holidays.clear();
         m_holidayDay = date;
     }
-    const std::string key = LayerKey(settings, date, area, m_ppi, target.width(), target.height());
+    std::string key = LayerKey(settings, date, area, m_ppi, target.width(), target.height());
+    if (area.stack)
+        for (const TRect& r : area.stack->at(settings.FCalSide, settings.FCalMonIdx))
+            key += "|" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                   std::to_string(r.right) + "," + std::to_string(r.bottom);
     if (key != m_layerKey) {
         buildLayer(settings, today, area, target.width(), target.height());
         m_layerKey = key;
     }
+    if (area.stack && !m_drawn.empty())
+        area.stack->enter(BoundsOf(m_drawn), settings.FCalSide, settings.FCalMonIdx);
     if (settings.FDrawCalendar)
         m_layer.drawTo(target, m_layerAt.x, m_layerAt.y);
 }
@@ -310,6 +326,21 @@ void TCalendarPanel::buildLayer(const TSettings& settings, double today, const T
     const std::vector<TBlockPosition> layout =
         LayoutMonths(settings.FCalMonths, settings.FCalStyle, settings.FCalSide, sizes, margin,
                      monitor.width, monitor.height);
+
+    // Past the panels before it in its corner, as one block.
+    m_stackShift = 0;
+    if (area.stack && !layout.empty()) {
+        std::vector<TRect> blocks;
+        for (const TBlockPosition& p : layout) {
+            const TPoint o = blockOrigin(settings, p.offset, {p.x, p.y}, area);
+            const TBlockSize& size = m_blocks[size_t(p.offset - kFirstMonthOffset)].size;
+            blocks.push_back({o.x, o.y, o.x + size.width, o.y + size.height});
+        }
+        const TRect bounds = BoundsOf(blocks);
+        m_stackShift =
+            area.stack->place(bounds, settings.FCalSide, settings.FCalMonIdx, margin, area).top -
+            bounds.top;
+    }
 
     // The layer covers every block with room for the outlines and the marker offsets, cut
     // to the window.
@@ -356,20 +387,20 @@ TPoint TCalendarPanel::blockOrigin(const TSettings& s, int offset, TPoint layout
         x = area.desktopLeft;
     else if (x + block.size.width > area.desktopWidth)
         x = area.desktopWidth - block.size.width;
-    const int H = area.primaryHeight, MH = monitorAt(row).height;
-    int y = layoutPosition.y + s.FCalCalYOff + (H - MH);
-    if (y < H - MH)
-        y = H - MH;
-    else if (y + block.size.height > H)
-        y = H - block.size.height;
-    return {x, y};
+    const TMonitorSpan span = MonitorVerticalSpan(area, s.FCalMonIdx);
+    int y = layoutPosition.y + s.FCalCalYOff + span.top;
+    if (y < span.top)
+        y = span.top;
+    else if (y + block.size.height > span.bottom)
+        y = span.bottom - block.size.height;
+    return {x, y + m_stackShift};
 }
 
 void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double today, int offset,
                                bool measure, TPoint layoutPosition, const TPlacementArea& area) {
     const bool weekNumbers = s.FCalShowWeekNos;
     const bool mondayFirst = CalendarWeekStartsMonday(s);
-    const TCivilDateTime now = CivilOf(today);
+    const TCivilTime now = TLocalTime::FromSerial(today).Civil();
     const TMonthGrid grid = MonthGrid(now.year, now.month, now.day, offset, mondayFirst);
 
     const TPanelStyle style = ResolvePanelStyle(s, TPanelKind::Calendar);
@@ -404,9 +435,11 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
         target,
         {x, y - 2, x + columns * cw, y + rh + 2 + ScaleByDpiFactor(3, s.FCalScaleFactor, m_ppi)},
         style.outlineColor, style.fillColor, 5, 1);
-    const std::string header = MonthName(grid.month) +
-                               (offset == 0 ? " " + std::to_string(now.day) + ", " : " ") +
-                               std::to_string(grid.year);
+    const TLocaleDates& locale = TLocaleDates::Current();
+    TCivilTime shown = now;
+    shown.year = grid.year;
+    shown.month = grid.month;
+    const std::string header = locale.CalendarTitle(shown, offset == 0);
     DrawShadowText(target, font, x + (W - PreciseTextWidth(header, font)) / 2 + s.FCalHdrXOff,
                    y + (rh - PreciseTextHeight(header, font)) / 2 + s.FCalHdrYOff + 2, header,
                    style.textColor, style.shadowColor);
@@ -434,7 +467,7 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
             continue;
         }
         const bool weekend = mondayFirst ? index >= 6 : (index == 1 || index == 7);
-        drawCentred(font, left, weekdayTop, WeekdayInitial(days[index]), weekend);
+        drawCentred(font, left, weekdayTop, locale.WeekdayInitial(days[index]), weekend);
     }
 
     const std::bitset<32>* holidays =

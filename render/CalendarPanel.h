@@ -113,6 +113,7 @@ private:
     TBitmap32 m_layer;      // the drawn months on transparent pixels
     TPoint m_layerAt;       // the layer's top-left on the window
     TPoint m_shift;         // subtracted from window positions while drawing into the layer
+    int m_stackShift = 0;   // down (or up) past the panels before it in its corner
     std::string m_layerKey; // what the layer was drawn for
     std::map<std::tuple<std::string, std::string, int, int>, std::bitset<32>> m_holidays;
     double m_holidayDay = -1; // the local date the cache was filled on

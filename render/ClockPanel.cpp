@@ -1,5 +1,6 @@
 #include "render/ClockPanel.h"
 
+#include "platform/LocaleDates.h"
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
 #include "render/PanelText.h"
@@ -151,6 +152,21 @@ void DrawClockHand(TBitmap32& bitmap, TColor32 color, bool arrows, double positi
     painter.drawPath(head);
 }
 
+TPoint TClockPanel::placeClock(int w, int h, const TSettings& settings, const TPlacementArea& area,
+                               bool placement) {
+    const TPoint plain =
+        PlacePanel(w, h, settings.FClockPos, settings.FClockMonIdx, settings.FClockXOff,
+                   settings.FClockYOff, s(10, settings), area);
+    if (!placement)
+        return {plain.x, plain.y + m_stackShift};
+    // The placement pass finds its place among the frame's other panels; draws keep it.
+    const TPoint p =
+        PlaceStackedPanel(w, h, settings.FClockPos, settings.FClockMonIdx, settings.FClockXOff,
+                          settings.FClockYOff, s(10, settings), s(10, settings), area);
+    m_stackShift = p.y - plain.y;
+    return p;
+}
+
 int TClockPanel::s(int n, const TSettings& settings) const {
     return ScaleByDpiFactor(n, settings.FClockScaleFactor, m_ppi);
 }
@@ -165,8 +181,7 @@ TClockRects TClockPanel::PlaceImageClock(TBitmap32& target, const TBitmap32& bac
     }
     const TPngSize face = PngHeaderSize(m_faceBytes);
     const int w = s(face.width, settings), h = s(face.height, settings);
-    const TPoint p = PlacePanel(w, h, settings.FClockPos, settings.FClockMonIdx,
-                                settings.FClockXOff, settings.FClockYOff, s(10, settings), area);
+    const TPoint p = placeClock(w, h, settings, area, placement);
     if (placement) {
         m_rects = {{p.x, p.y, p.x + w, p.y + h}, {0, 0, w, h}};
         return m_rects;
@@ -177,7 +192,7 @@ TClockRects TClockPanel::PlaceImageClock(TBitmap32& target, const TBitmap32& bac
 
 const TBitmap32& TClockPanel::dial(const TBitmap32& background, const TSettings& settings,
                                    const TImageClockParams& params, int size, double localTime) {
-    const TCivilDateTime now = CivilOf(localTime);
+    const TCivilTime now = TLocalTime::FromSerial(localTime).Civil();
     // The hour and minute hands stand still for a minute: they belong to the dial.
     const std::string key = params.faceImage + "#" + std::to_string(params.style) + "#" +
                             std::to_string(params.handColor) + "#" +
@@ -280,7 +295,7 @@ std::vector<TRect> TClockPanel::handRects(const TSettings& settings,
                                           const TImageClockParams& params, const TRect& face,
                                           double localTime) const {
     const int S = face.width();
-    const TCivilDateTime now = CivilOf(localTime);
+    const TCivilTime now = TLocalTime::FromSerial(localTime).Civil();
     const double ox = face.left + S / 2.0, oy = face.top + S / 2.0;
     const THands hands = Hands(settings, params, S);
     const double G = hands.length;
@@ -348,7 +363,7 @@ void TClockPanel::DrawImageClock(TBitmap32& target, const TBitmap32& background,
     m_hands = {&target, target.width(),     target.height(),
                r,       m_cache.generation, handRects(settings, params, r, localTime)};
 
-    const TCivilDateTime now = CivilOf(localTime);
+    const TCivilTime now = TLocalTime::FromSerial(localTime).Civil();
     const THands hands = Hands(settings, params, S);
     DrawClockHand(target, params.secondHandColor, hands.arrows, now.second, hands.length, 1,
                   r.left + S / 2.0, r.top + S / 2.0, hands.arrowFill, hands.arrow, hands.circle, r);
@@ -363,14 +378,8 @@ void TClockPanel::DrawImageClock(TBitmap32& target, const TBitmap32& background,
 }
 
 TClockPanelTime ClockPanelTime(double localTime, bool time24) {
-    const TCivilDateTime now = CivilOf(localTime);
-    char buffer[16];
-    if (time24)
-        std::snprintf(buffer, sizeof buffer, "%02d:%02d", now.hour, now.minute);
-    else
-        std::snprintf(buffer, sizeof buffer, "%d:%02d %s", now.hour % 12 == 0 ? 12 : now.hour % 12,
-                      now.minute, now.hour < 12 ? "AM" : "PM");
-    TClockPanelTime t{buffer, {}};
+    const TCivilTime now = TLocalTime::FromSerial(localTime).Civil();
+    TClockPanelTime t{ClockText(now, {.time24 = time24}), {}};
     // The suffix is the two characters after the blank; the blank and suffix leave the time.
     if (const size_t space = t.time.find(' '); space != std::string::npos) {
         t.suffix = t.time.substr(space + 1, 2);
@@ -387,16 +396,14 @@ TClockRects TClockPanel::DrawClockPanel(TBitmap32& target, const TSettings& sett
     const TPanelFont large{style.fontName, 2 * V, false, false};
 
     const auto [time, suffix] = ClockPanelTime(localTime, settings.FShowTime24);
-    const std::string date = NetFormatDateTime("dddd MMMM dnn", true, localTime);
+    const std::string date =
+        NetFormatDateTime(TLocaleDates::Current().LongDatePattern(), true, localTime);
 
-    if (measure || !m_panelMeasured) {
-        m_panelWidth = MeasureTextWidth(" " + date + " ", small) + s(16, settings);
-        m_panelHeight = MeasureTextHeight(time, large) + MeasureTextHeight(date, small);
-        m_panelMeasured = true;
-    }
-    const int w = m_panelWidth, h = m_panelHeight;
-    const TPoint p = PlacePanel(w, h, settings.FClockPos, settings.FClockMonIdx,
-                                settings.FClockXOff, settings.FClockYOff, s(10, settings), area);
+    // Measured on every pass: a longer date later in the run (a Wednesday in September after
+    // a Monday in May) widens the panel instead of running out of it.
+    const int w = MeasureTextWidth(" " + date + " ", small) + s(16, settings);
+    const int h = MeasureTextHeight(time, large) + MeasureTextHeight(date, small);
+    const TPoint p = placeClock(w, h, settings, area, measure);
     m_rects = {{p.x, p.y, p.x + w, p.y + h}, {0, 0, w, h}};
     if (measure)
         return m_rects;

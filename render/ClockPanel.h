@@ -83,9 +83,10 @@ public:
     void DrawImageClock(TBitmap32& target, const TBitmap32& background, const TSettings& settings,
                         const TImageClockParams& params, double localTime, int top, int left);
 
-    // The drawn clock panel (style 0). The measure pass fixes the panel's size for the
-    // panel's life; the draw pass places the panel (measuring first if that never happened)
-    // and draws it straight onto target.
+    // The drawn clock panel (style 0). Both passes measure the panel for the texts of
+    // localTime; the measure pass places it (among the frame's panels when the area has a
+    // stack), the draw pass keeps that place (widened from its corner for a longer date) and
+    // draws the panel straight onto target.
     TClockRects DrawClockPanel(TBitmap32& target, const TSettings& settings, bool measure,
                                double localTime, const TPlacementArea& area);
 
@@ -132,11 +133,14 @@ private:
     const TBitmap32& dial(const TBitmap32& background, const TSettings& settings,
                           const TImageClockParams& params, int size, double localTime);
     int s(int n, const TSettings& settings) const;
+    // Top-left of a w x h clock: the placement pass places it among the panels of the frame
+    // (PlaceStackedPanel), a draw pass where PlacePanel puts it moved as the placement was.
+    TPoint placeClock(int w, int h, const TSettings& settings, const TPlacementArea& area,
+                      bool placement);
 
     int m_ppi;
     TClockRects m_rects;
-    int m_panelWidth = 0, m_panelHeight = 0;
-    bool m_panelMeasured = false;
+    int m_stackShift = 0; // how far the placement pass moved the clock past other panels
     TDialCache m_cache;
     THandsDrawn m_hands;
     std::string m_faceName;

@@ -1,5 +1,6 @@
 #include "render/CloudImageDownload.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
 #include "render/JpegFile.h"
@@ -9,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 
 namespace zonara {
 
@@ -20,13 +22,7 @@ constexpr const char* kUserAgent = "Mozilla/4.0 (compatible; Kestrelworks/Zonara
 constexpr long kDefaultTimeoutMs = 5000;
 
 long cloudTimeoutMs() {
-    try {
-        const long value =
-            std::stol(serviceSetting(kCloudImageTimeoutSetting, std::to_string(kDefaultTimeoutMs)));
-        return value > 0 ? value : kDefaultTimeoutMs;
-    } catch (...) {
-        return kDefaultTimeoutMs;
-    }
+    return ServiceTimeoutMs(kCloudImageTimeoutSetting, kDefaultTimeoutMs);
 }
 
 HttpOptions cloudHttpOptions(const TSettings& s) {
@@ -77,13 +73,12 @@ TCloudDownloadResult DownloadCloudImage(const std::string& url, const std::strin
     std::error_code error;
     if (IsValidJpegFile(tmpPath)) {
         // One rename: a reader sees the old image or the new one, never none.
-        fs::rename(tmpPath, cloudsPath, error);
-        if (!error) {
+        try {
+            platform::moveFileOverAtomically(tmpPath, cloudsPath);
             result.kind = TCloudDownloadResult::Kind::Replaced;
-            return result;
+        } catch (const std::system_error& e) {
+            result.message = e.code().message();
         }
-        result.message = error.message();
-        removeQuietly(tmpPath);
         return result;
     }
     removeQuietly(tmpPath);

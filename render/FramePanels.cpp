@@ -9,7 +9,7 @@ TFramePanels::TFramePanels(int ppi, std::string dataDir, THolidayQuery holidays)
 
 void TFramePanels::drawCalendar(TBitmap32& window, const TSettings& settings,
                                 const TPanelTime& time, const TPlacementArea& area) {
-    m_calendar.DrawCalendar(window, settings, time.local, area);
+    m_calendar.DrawCalendar(window, settings, time.local.Serial(), area);
 }
 
 void TFramePanels::drawSunMoon(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
@@ -21,22 +21,34 @@ TClockRects TFramePanels::clock(TBitmap32& window, const TBitmap32& background,
                                 const TSettings& settings, const TPanelTime& time,
                                 const TPlacementArea& area, bool placement) {
     if (settings.FClockStyle == 0)
-        return m_clock.DrawClockPanel(window, settings, placement, time.local, area);
+        return m_clock.DrawClockPanel(window, settings, placement, time.local.Serial(), area);
     if (settings.FClockStyle >= 1 && settings.FClockStyle <= 3)
         return m_clock.PlaceImageClock(window, background, settings,
                                        ImageClockParams(settings.FClockStyle), placement,
-                                       time.local, area);
+                                       time.local.Serial(), area);
     return {};
 }
 
+void TFramePanels::beginFrame(const TSettings& settings) {
+    m_stack.clear();
+    const TRect& placed = m_clock.rects().screen;
+    if (settings.FDrawClock && placed.width() > 0 && placed.height() > 0)
+        m_stack.enter(placed, settings.FClockPos, settings.FClockMonIdx);
+}
+
 void TFramePanels::composeOverMap(TBitmap32& window, const TSettings& settings,
-                                  const TPanelTime& time, const TPlacementArea& area,
+                                  const TPanelTime& time, const TPlacementArea& plainArea,
                                   const TWeatherStep& drawWeather) {
+    m_stack.clear();
+    const TPlacementArea area = stacked(plainArea);
+    // The clock is placed first, as the saver places it once for the run, and drawn last.
+    if (settings.FDrawClock)
+        m_clockRects = clock(window, m_clockBackground, settings, time, area, true);
     if (settings.FDrawCalendar)
         drawCalendar(window, settings, time, area);
     std::optional<TRect> weatherRect;
     if (settings.FDrawWeather && drawWeather) {
-        const TRect drawn = drawWeather(window);
+        const TRect drawn = drawWeather(window, area);
         if (drawn.width() > 0 && drawn.height() > 0)
             weatherRect = drawn;
     }
@@ -44,7 +56,6 @@ void TFramePanels::composeOverMap(TBitmap32& window, const TSettings& settings,
         drawSunMoon(window, settings, time, area, weatherRect);
     if (!settings.FDrawClock)
         return;
-    m_clockRects = clock(window, m_clockBackground, settings, time, area, true);
     m_clockBackground.setSize(m_clockRects.background.width(), m_clockRects.background.height());
     m_clockBackground.clear(0xFF000000);
     CopyBitmapRect(window, m_clockRects.screen, m_clockBackground, 0, 0);

@@ -9,6 +9,7 @@
 #include "render/CalendarPanel.h"
 #include "render/ClockPanel.h"
 #include "render/PanelPlacement.h"
+#include "render/PanelStack.h"
 #include "render/PanelTime.h"
 #include "render/SunMoonPanel.h"
 #include "settings/ZRSettings.h"
@@ -36,17 +37,29 @@ public:
     TClockRects clock(TBitmap32& window, const TBitmap32& background, const TSettings& settings,
                       const TPanelTime& time, const TPlacementArea& area, bool placement);
 
-    // Draws the weather panel and returns its rectangle (empty when none was drawn).
-    using TWeatherStep = std::function<TRect(TBitmap32& window)>;
+    // Draws the weather panel placed in area and returns its rectangle (empty when none was
+    // drawn).
+    using TWeatherStep = std::function<TRect(TBitmap32& window, const TPlacementArea& area)>;
     // Everything after the map layer as the saver composes a minute's frame: calendar (when
     // FDrawCalendar), weather (FDrawWeather, through drawWeather), sun and moon (FDrawMoon),
-    // then the clock (FDrawClock) over the background saved from under it. Raises what the
-    // panels raise.
+    // then the clock (FDrawClock) over the background saved from under it. Panels that share
+    // a corner stand one after the other: clock, calendar, weather, sun and moon. Raises what
+    // the panels raise.
     void composeOverMap(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
                         const TPlacementArea& area, const TWeatherStep& drawWeather = {});
     // The per-second redraw of an image clock after composeOverMap.
     void redrawClock(TBitmap32& window, const TSettings& settings, const TPanelTime& time,
                      const TPlacementArea& area);
+
+    // Starts a frame's panels for callers that draw them one by one: forgets the last
+    // frame's places and enters the clock where it was placed (FDrawClock).
+    void beginFrame(const TSettings& settings);
+    // area with this frame's panel stack.
+    TPlacementArea stacked(const TPlacementArea& area) {
+        TPlacementArea a = area;
+        a.stack = &m_stack;
+        return a;
+    }
 
     TCalendarPanel& calendar() { return m_calendar; }
     TClockPanel& clockPanel() { return m_clock; }
@@ -59,6 +72,7 @@ private:
     TSunMoonPanel m_sunMoon;
     TBitmap32 m_clockBackground;
     TClockRects m_clockRects;
+    TPanelStack m_stack;
 };
 
 // Copies rect of source into target with its top-left at (x, y), clipped to both.

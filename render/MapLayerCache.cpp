@@ -1,14 +1,16 @@
 #include "render/MapLayerCache.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/FileDescriptor.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -82,20 +84,6 @@ bool ReadAll(int fd, void* buffer, size_t n, off_t offset) {
     return true;
 }
 
-bool WriteAll(int fd, const void* buffer, size_t n) {
-    const auto* p = static_cast<const uint8_t*>(buffer);
-    while (n > 0) {
-        const ssize_t put = ::write(fd, p, n);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        p += put;
-        n -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
 size_t PixelBytes(const TBitmap32& layer) {
     return layer.pixels().size() * sizeof(TColor32);
 }
@@ -161,27 +149,23 @@ bool TMapLayerCache::store(const TMapSourceId& source, const TBitmap32& layer) c
     std::error_code ec;
     fs::create_directories(m_folder, ec);
     const fs::path file = entryPath(source, layer.width(), layer.height());
-    static std::atomic<unsigned> s_serial{0};
-    const fs::path temp = file.string() + ".tmp." + std::to_string(::getpid()) + "." +
-                          std::to_string(s_serial.fetch_add(1));
-    TFd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
-    if (fd.get() < 0)
-        return false;
     THeader h;
     h.width = static_cast<uint32_t>(layer.width());
     h.height = static_cast<uint32_t>(layer.height());
     h.pathLength = static_cast<uint32_t>(source.path.size());
     h.sourceSize = source.size;
     h.sourceMtimeNs = source.mtimeNs;
-    const auto* pixels = reinterpret_cast<const uint8_t*>(layer.pixels().data());
-    h.checksum = Checksum(pixels, PixelBytes(layer));
+    const auto* pixels = reinterpret_cast<const char*>(layer.pixels().data());
+    h.checksum = Checksum(reinterpret_cast<const uint8_t*>(pixels), PixelBytes(layer));
     // Complete on disk before it takes the entry's name: a crash leaves the old entry or none.
-    const bool written = WriteAll(fd.get(), &h, sizeof h) &&
-                         WriteAll(fd.get(), source.path.data(), source.path.size()) &&
-                         WriteAll(fd.get(), pixels, PixelBytes(layer)) && ::fsync(fd.get()) == 0;
-    const bool closed = ::close(fd.release()) == 0;
-    if (!written || !closed || ::rename(temp.c_str(), file.c_str()) != 0) {
-        ::unlink(temp.c_str());
+    try {
+        platform::AtomicFileWriter writer(file,
+                                          platform::AtomicFileOptions().withNewFileMode(0600));
+        writer.write(std::string_view(reinterpret_cast<const char*>(&h), sizeof h));
+        writer.write(source.path);
+        writer.write(std::string_view(pixels, PixelBytes(layer)));
+        writer.commit();
+    } catch (const std::exception&) {
         return false;
     }
     prune();

@@ -26,7 +26,13 @@ void DrawTextAt(QPainter& painter, int x, int y, const QString& text, TColor32 c
 } // namespace
 
 QFont MakeQFont(const TPanelFont& font, int sizeMultiplier, int ppi) {
-    QFont f(QString::fromStdString(font.name));
+    QFont f;
+    // A chosen font that is not installed (settings from another machine, a removed
+    // package) falls back to the default panel font or a plain sans font, never to
+    // whatever the system substitutes for an unknown name.
+    f.setFamilies({QString::fromStdString(font.name), QStringLiteral("Roboto Condensed"),
+                   QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(
         std::max(1, MulDiv(font.sizePt * sizeMultiplier, ppi > 0 ? ppi : ScreenPpi(), 72)));
     f.setBold(font.bold);

@@ -2,6 +2,7 @@
 
 #include "astro/Moon.h"
 #include "astro/Sun.h"
+#include "platform/LocaleDates.h"
 #include "platform/Translations.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
@@ -24,7 +25,6 @@ constexpr const char* kTitle = QT_TRANSLATE_NOOP("SunMoonPanel", "Moon/Sun Infor
 constexpr const char* kMoonRise = QT_TRANSLATE_NOOP("SunMoonPanel", "Moon Rise:");
 constexpr const char* kMoonSet = QT_TRANSLATE_NOOP("SunMoonPanel", "Moon Set:");
 constexpr const char* kIndent = "   ";
-constexpr const char* kEventWeekdays[7] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
 
 int RoundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -52,31 +52,31 @@ std::string MoonPhaseCaption(std::string_view englishName) {
 std::string FormatEventTime(bool withWeekday, double value, bool time24) {
     if (value == 0)
         return {};
-    const TCivilDateTime c = CivilOf(value);
+    const TCivilTime c = TLocalTime::FromSerial(value).Civil();
     std::string text;
     if (withWeekday)
-        text = std::string("   (") + kEventWeekdays[c.weekday] + ") ";
-    char time[16];
-    if (time24)
-        std::snprintf(time, sizeof time, "%02d:%02d", c.hour, c.minute);
-    else
-        std::snprintf(time, sizeof time, "%d:%02d %s", c.hour % 12 == 0 ? 12 : c.hour % 12,
-                      c.minute, c.hour < 12 ? "AM" : "PM");
-    text += time;
+        text = "   (" + TLocaleDates::Current().WeekdayTag(c.weekday) + ") ";
+    text += ClockText(c, {.time24 = time24});
     return text.find_first_not_of(' ') == std::string::npos ? std::string() : text;
 }
 
 TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
+    return SunMoonTexts(s, time, HomePosition(s.FLatitude, s.FLongitude));
+}
+
+TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time,
+                           std::optional<TGeoPosition> home) {
     TSunMoonTexts t;
-    if (s.FLatitude == 0 || s.FLongitude == 0) {
+    if (!home) {
         t.sunLine = TranslateText("SunMoonPanel", "Please enter Lat/Long in Preferences");
         t.rise1 = t.set1 = kIndent + TranslateText("SunMoonPanel", "No Lat/Long");
         return t;
     }
+    const double latitude = home->latitude, longitude = home->longitude;
     const bool h24 = s.FShowTime24;
     double rise = 0, set = 0;
     std::string a, z;
-    switch (SunRiseSet(time.local, s.FLatitude, s.FLongitude, time.tzHours, rise, set)) {
+    switch (SunRiseSet(time.local.Serial(), latitude, longitude, time.tzHours, rise, set)) {
     case rsUpAllDay:
         a = TranslateText("SunMoonPanel", "Up all day");
         break;
@@ -101,7 +101,7 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time) {
         t.sunLine += " - " + z;
 
     TMoonEvents e;
-    switch (MoonRiseSet(time.local, s.FLatitude, s.FLongitude, time.tzHours, e)) {
+    switch (MoonRiseSet(time.local.Serial(), latitude, longitude, time.tzHours, e)) {
     case rsUpAllDay:
         t.rise1 = t.set1 = kIndent + TranslateText("SunMoonPanel", "Up all day");
         break;
@@ -144,7 +144,7 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
     const int P = sc(125);
 
     const TSunMoonTexts t = SunMoonTexts(s, time);
-    const std::string phaseName = MoonPhaseCaption(MoonPhaseName(time.utc));
+    const std::string phaseName = MoonPhaseCaption(MoonPhaseName(time.utc.Serial()));
     const std::string title = TranslateText("SunMoonPanel", kTitle);
 
     // The text column, top to bottom (y relative to the panel's top), and where it ends.
@@ -185,11 +185,11 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
         width = std::max(width, weatherRect->width());
 
     // Draw.
-    const TPoint p = PlacePanel(width, height, s.FMoonPos, s.FMoonMonIdx, s.FMoonXOff, s.FMoonYOff,
-                                margin, area);
+    const TPoint p = PlaceStackedPanel(width, height, s.FMoonPos, s.FMoonMonIdx, s.FMoonXOff,
+                                       s.FMoonYOff, margin, margin, area);
     const int x = p.x, y = p.y;
     m_rect = {x, y, x + width, y + height};
-    const int phase = MoonPhaseIndex(time.utc);
+    const int phase = MoonPhaseIndex(time.utc.Serial());
     char entry[16];
     std::snprintf(entry, sizeof entry, "M%02d.png", phase);
     const std::string key = std::string(entry) + "/" + std::to_string(P) +

@@ -6,6 +6,7 @@
 #include "render/Bitmap32.h"
 #include "render/PanelPlacement.h"
 #include "render/PanelTime.h"
+#include "services/ZoneLocation.h"
 #include "settings/ZRSettings.h"
 
 #include <optional>
@@ -15,8 +16,8 @@
 
 namespace zonara {
 
-// One event time: "" for 0; with weekday "   (Mo) " before the time; the time "hh:nn" with
-// time24, else "h:nn AM/PM".
+// One event time: "" for 0; with weekday "   (Mo) " (the locale's short weekday) before the
+// time; the time "hh:nn" with time24, else "h:nn AM/PM".
 std::string FormatEventTime(bool withWeekday, double value, bool time24);
 
 // A moon phase name of the astronomy layer in the installed language.
@@ -28,9 +29,13 @@ struct TSunMoonTexts {
     std::string rise1, rise2; // moon rise lines (rise2 may be empty)
     std::string set1, set2;   // moon set lines (set2 may be empty)
 };
-// The texts for the local date of time at the home location; a latitude or longitude of
-// exactly 0 counts as no home location.
+// The texts for the local date of time at the home location: the stored one, else the
+// principal location of the computer's time zone (HomePosition); a latitude or longitude of
+// exactly 0 counts as not stored.
 TSunMoonTexts SunMoonTexts(const TSettings& settings, const TPanelTime& time);
+// The same at a given home position; none gives the request for one.
+TSunMoonTexts SunMoonTexts(const TSettings& settings, const TPanelTime& time,
+                           std::optional<TGeoPosition> home);
 
 class TSunMoonPanel {
 public:

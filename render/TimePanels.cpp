@@ -1,5 +1,6 @@
 #include "render/TimePanels.h"
 
+#include "platform/LocaleDates.h"
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
 #include "render/PanelText.h"
@@ -11,9 +12,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <cstdio>
 
 namespace zonara {
 
@@ -21,32 +20,6 @@ namespace {
 
 constexpr std::array<TColor32, 8> kColorizeTable = {0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF00FFFF,
                                                     0xFFFF00FF, 0xFFFF6600, 0xFFFFCCCC, 0xFFCC0000};
-constexpr const char* kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-struct TCivil {
-    std::chrono::year_month_day date;
-    unsigned weekday; // 0 = Sunday
-    int minutes;      // of the day
-};
-
-TCivil CivilOf(double t) {
-    using namespace std::chrono;
-    const double whole = std::floor(t);
-    const sys_days day = sys_days{year{1899} / 12 / 30} + days{static_cast<int>(whole)};
-    int minutes = static_cast<int>(std::floor((t - whole) * 1440.0 + 1e-6));
-    minutes = std::min(minutes, 1439);
-    return {year_month_day{day}, weekday{day}.c_encoding(), minutes};
-}
-
-int WrapOnce(int x, int w) {
-    if (x >= w)
-        return x - w;
-    if (x < 0)
-        return x + w;
-    return x;
-}
 
 } // namespace
 
@@ -69,7 +42,7 @@ std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
         TPanelEntry e;
         e.placeIdx = slot.PlaceIdx;
         e.corner = slot.Corner;
-        e.px = WrapOnce(g.lonToX(place.Longitude) + g.cx + shift, g.W);
+        e.px = g.wrapX(g.lonToX(place.Longitude) + g.cx + shift);
         e.py = g.cy - g.latToY(place.Latitude);
         e.ax = e.px;
         e.ay = e.py;
@@ -84,24 +57,12 @@ std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
 }
 
 std::string TimePanelDate(double t) {
-    const TCivil c = CivilOf(t);
-    char text[32];
-    std::snprintf(text, sizeof text, "%s %s %u, %d", kDays[c.weekday],
-                  kMonths[unsigned(c.date.month()) - 1], unsigned(c.date.day()),
-                  int(c.date.year()));
-    return text;
+    return TLocaleDates::Current().MediumDate(TLocalTime::FromSerial(t).Civil());
 }
 
 std::string TimePanelTime(double t, bool time24) {
-    const TCivil c = CivilOf(t);
-    const int h = c.minutes / 60, m = c.minutes % 60;
-    char text[16];
-    if (time24)
-        std::snprintf(text, sizeof text, "%02d:%02d", h, m);
-    else
-        std::snprintf(text, sizeof text, "%02d:%02d %s", h % 12 == 0 ? 12 : h % 12, m,
-                      h < 12 ? "AM" : "PM");
-    return text;
+    return ClockText(TLocalTime::FromSerial(t).Civil(),
+                     {.time24 = time24, .hourDigits = THourDigits::Two});
 }
 
 TPoint PanelOrigin(const TPanelEntry& e, int w, int h) {

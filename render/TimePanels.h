@@ -42,7 +42,8 @@ std::vector<TPanelEntry> PlaceTimePanels(const TMapGeometry& g, int shift,
 // The marker colour of the n-th moved or anchored panel of a pass when colouring is on.
 TColor32 TimePanelColorizeColor(int n);
 
-// "Sun Jun 21, 2026" and "09:15 PM" / "21:15" of a date-time value.
+// The date line in the locale's medium form ("Sun Jun 21, 2026", "So., 21. Juni 2026") and
+// "09:15 PM" / "21:15" of a wall-clock date-time value.
 std::string TimePanelDate(double t);
 std::string TimePanelTime(double t, bool time24);
 

@@ -122,14 +122,6 @@ std::string MapImageProblem(const std::string& path, const std::string& problem)
         {path, problem});
 }
 
-int WrapOnce(int x, int w) {
-    if (x >= w)
-        return x - w;
-    if (x < 0)
-        return x + w;
-    return x;
-}
-
 } // namespace
 
 TMapGeometry ComputeMapGeometry(int targetWidth, int targetHeight, const TSettings& s, int ppi) {
@@ -591,14 +583,14 @@ void TWorldMap::drawWorldMap(TBitmap32& target, bool preview, const TSettings& s
 
     if (!preview && s.FPaintMoonPos && g.moonSize > 0) {
         const TSubLunarPoint moon = SubLunarPoint(utc);
-        const int x = WrapOnce(g.cx + f - g.lonToX(moon.hourAngle) - g.rm, g.W);
+        const int x = g.wrapX(g.cx + f - g.lonToX(moon.hourAngle) - g.rm);
         const int y = g.cy - g.latToY(moon.declination) - g.rm;
         char entry[16];
         std::snprintf(entry, sizeof entry, "M%02d.png", MoonPhaseIndex(utc));
         drawIcon(m_moonIcon, m_dataDir + "Images.Moon", entry, x, y, g.moonSize, s.FInvertMoon);
     }
     if (!preview && s.FPaintSunPos && g.rs > 0) {
-        const int x = WrapOnce(xs + f - g.rs, g.W);
+        const int x = g.wrapX(xs + f - g.rs);
         const int y = g.cy - ys - g.rs;
         drawIcon(m_sunIcon, m_dataDir + "Images.Weather.Colour2", "32.png", x, y, 2 * g.rs, false);
     }

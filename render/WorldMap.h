@@ -30,6 +30,8 @@ struct TMapGeometry {
     int g = 0;          // tropic row offset from cy
     int lonToX(double lon) const { return static_cast<int>(W * lon / 360.0); }
     int latToY(double lat) const { return static_cast<int>(Hm * lat / 180.0); }
+    // A column at most one map width off, brought back onto the map.
+    int wrapX(int x) const { return x >= W ? x - W : x < 0 ? x + W : x; }
 };
 
 TMapGeometry ComputeMapGeometry(int targetWidth, int targetHeight, const TSettings& settings,

@@ -79,6 +79,8 @@ printf 'Source: zonara\n\nPackage: zonara\nArchitecture: any\n' >"$work/shlibs/d
 depends="$(sed -n 's/^shlibs:Depends=//p' "$work/substvars")"
 # libcurl is opened at the first request, not linked, so dpkg-shlibdeps does not see it.
 depends="$depends, libcurl4 (>= 7.85.0)"
+# Without stored coordinates the home position comes from the zone table of tzdata.
+depends="$depends, tzdata"
 
 mkdir -p "$stage/DEBIAN"
 installed_size="$(du -sk --exclude=DEBIAN "$stage" | cut -f1)"

@@ -5,15 +5,26 @@
 namespace zonara {
 
 std::string serviceSetting(std::string_view valueName, std::string_view builtInDefault) {
-    using platform::RegKey;
-    using platform::RegRoot;
-    for (RegRoot root : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
-        if (auto key = RegKey::open(root, kServiceSettingsKey)) {
-            if (auto text = key->readString(valueName))
-                return *text;
-        }
+    return platform::readUserOrMachineString(kServiceSettingsKey, valueName, builtInDefault);
+}
+
+std::string RequiredServiceSetting(std::string_view name, std::string_view builtInDefault,
+                                   std::string_view service) {
+    std::string value = serviceSetting(name, builtInDefault);
+    if (value.empty())
+        throw TServiceNotConfigured("The " + std::string(service) +
+                                    " service is not set up: its setting \"" + std::string(name) +
+                                    "\" is empty.");
+    return value;
+}
+
+long ServiceTimeoutMs(std::string_view name, long fallback) {
+    try {
+        const long value = std::stol(serviceSetting(name, std::to_string(fallback)));
+        return value > 0 ? value : fallback;
+    } catch (...) {
+        return fallback;
     }
-    return std::string(builtInDefault);
 }
 
 } // namespace zonara

@@ -1,11 +1,11 @@
 #include "services/ZRNetInterface.h"
 
+#include "platform/Utf16.h"
 #include "services/IpGeolocation.h"
 #include "services/ServiceSettings.h"
 #include "services/TextTrim.h"
 #include "zrnet/ZRNet.h"
 
-#include <QString>
 #include <memory>
 
 namespace zonara {
@@ -16,8 +16,7 @@ namespace {
 // pointer to an empty text, never null.
 class Utf16Arg {
 public:
-    explicit Utf16Arg(const std::string& utf8)
-        : m_text(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())).toStdU16String()) {}
+    explicit Utf16Arg(const std::string& utf8) : m_text(platform::toUtf16(utf8)) {}
     operator const char16_t*() const { return m_text.c_str(); }
 
 private:
@@ -33,7 +32,7 @@ std::string takeText(char16_t* result) {
     const std::unique_ptr<char16_t, TaskMemFree> owned(result);
     if (!owned)
         return {};
-    return QString::fromUtf16(owned.get()).toStdString();
+    return platform::fromUtf16(owned.get());
 }
 
 ZRBOOL toBool32(bool value) {
@@ -56,6 +55,21 @@ double NetTimeZoneLocalTime(const std::string& zoneId) {
 
 int NetSetupTZDBProvider(bool update) {
     return SetupTZDBProvider(toBool32(update));
+}
+
+static_assert(static_cast<int32_t>(TNetMessageIcon::Error) == ZRNET_ICON_ERROR &&
+              static_cast<int32_t>(TNetMessageIcon::Warning) == ZRNET_ICON_WARNING &&
+              static_cast<int32_t>(TNetMessageIcon::Information) == ZRNET_ICON_INFORMATION);
+
+int NetSetupTZDBProviderShowing(bool update, TNetMessageHandler handler) {
+    ZRNetSetMessageHandler(handler);
+    const int status = SetupTZDBProvider(toBool32(update));
+    ZRNetSetMessageHandler(nullptr);
+    return status;
+}
+
+bool NetIsInternetAvailable() {
+    return IsInternetAvailable() != 0;
 }
 
 bool NetIsDaylightSavingTime(const std::string& zoneId) {

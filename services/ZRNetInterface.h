@@ -30,6 +30,16 @@ std::string NetFormatDateTime(const std::string& pattern, bool extended, double 
 // reports outcomes itself. Safe to call from a worker thread.
 int NetSetupTZDBProvider(bool update);
 
+// The library's message boxes, for a host that shows them itself: the icon (a
+// TNetMessageIcon) and the caption and text as UTF-16, as the library hands them over.
+enum class TNetMessageIcon : int32_t { Error = 0, Warning = 1, Information = 2 };
+using TNetMessageHandler = void (*)(int32_t icon, const char16_t* caption, const char16_t* text);
+// NetSetupTZDBProvider with the library's messages going to `handler` for the call's
+// duration (the library's default, stderr, again afterwards).
+int NetSetupTZDBProviderShowing(bool update, TNetMessageHandler handler);
+
+bool NetIsInternetAvailable();
+
 // "latitude|longitude|city, region, country, postal" of the address (empty: the caller's own)
 // from the IP geolocation service; "" when the reply is not an object or lacks a position.
 // Throws std::runtime_error on network or protocol failures and on missing members.

@@ -150,6 +150,8 @@ void TSettings::InitializeSettings() {
         constexpr std::array<int32_t, 4> kFirstRunPlaces = {1187, 725, 188, 769};
         for (size_t i = 0; i < PlacePosRec.size(); ++i)
             PlacePosRec[i].PlaceIdx = kFirstRunPlaces[i];
+        if (m_environment.localeUses24Hour)
+            FShowTime24 = m_environment.localeUses24Hour();
         initializeFirstRunLocation();
     }
 }

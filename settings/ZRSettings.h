@@ -72,6 +72,9 @@ struct TSettingsEnvironment {
     // A problem the user should hear of (the text names the file). The registry layer has
     // already said so on stderr.
     std::function<void(const std::string& text)> reportProblem;
+    // Whether the user's locale writes times on the 24-hour clock: the first run's choice for
+    // FShowTime24. Empty keeps the 12-hour default.
+    std::function<bool()> localeUses24Hour;
 
     // The real machine: QFontDatabase and the screens of a running QGuiApplication, else
     // fontconfig and one monitor; GetLocationFromIP for the caller's own address; problems

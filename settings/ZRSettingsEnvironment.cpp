@@ -1,6 +1,7 @@
 // The real machine behind TSettingsEnvironment.
 
 #include "platform/Dialogs.h"
+#include "platform/LocaleDates.h"
 #include "services/ZRNetInterface.h"
 #include "settings/ZRSettings.h"
 
@@ -72,6 +73,9 @@ TSettingsEnvironment TSettingsEnvironment::System() {
     };
     env.locationFromIP = [] {
         return GetLocationFromIP("", true);
+    };
+    env.localeUses24Hour = [] {
+        return TLocaleDates(UserTimeLocaleName()).Uses24HourClock();
     };
     env.reportProblem = [](const std::string& text) {
         // Without widgets (tools, tests) the registry layer's line on stderr is the report.

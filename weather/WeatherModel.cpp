@@ -1,13 +1,12 @@
 #include "weather/WeatherModel.h"
 
 #include "astro/Sun.h"
+#include "platform/LocaleDates.h"
 
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 namespace zonara {
@@ -16,31 +15,8 @@ TWeatherAPIRec WeatherData;
 
 namespace {
 
-constexpr std::array<const char*, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                  "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// Calendar fields of a date-time value, read as if it were UTC (no zone applied).
-std::tm fieldsOf(double dateTime) {
-    double seconds = std::floor(DateTimeToUnix(dateTime) + 0.5e-3);
-    if (!std::isfinite(seconds))
-        seconds = 0;
-    const time_t t = static_cast<time_t>(
-        std::clamp(seconds, -1.0e13, 1.0e13)); // keeps gmtime_r inside its year range
-    std::tm fields{};
-    gmtime_r(&t, &fields);
-    return fields;
-}
-
-std::string twoDigits(int value) {
-    std::string text = std::to_string(value);
-    return value < 10 ? "0" + text : text;
-}
-
-int hour12(int hour) {
-    const int h = hour % 12;
-    return h == 0 ? 12 : h;
+TCivilTime fieldsOf(double dateTime) {
+    return TLocalTime::FromSerial(dateTime).Civil();
 }
 
 } // namespace
@@ -147,29 +123,19 @@ void ApplyUnits(TWeatherAPIRec& record, const TWeatherUnits& units) {
 }
 
 double UnixToDateTime(double unixSeconds) {
-    return kUnixEpochDays + unixSeconds / 86400.0;
+    return TUtcTime::FromUnixSeconds(unixSeconds).Serial();
 }
 
 double DateTimeToUnix(double dateTime) {
-    return (dateTime - kUnixEpochDays) * 86400.0;
+    return TUtcTime::FromSerial(dateTime).UnixSeconds();
 }
 
 double UtcToLocal(double utcDateTime) {
-    const double seconds = DateTimeToUnix(utcDateTime);
-    if (!std::isfinite(seconds) || std::fabs(seconds) > 1.0e13)
-        return utcDateTime;
-    const time_t t = static_cast<time_t>(std::floor(seconds));
-    std::tm local{};
-    if (!localtime_r(&t, &local))
-        return utcDateTime;
-    return utcDateTime + static_cast<double>(local.tm_gmtoff) / 86400.0;
+    return ComputerZoneAt(TUtcTime::FromSerial(utcDateTime)).local.Serial();
 }
 
 double LocalToUtc(double localDateTime) {
-    // The offset at the UTC guess is right except inside the hour a clock change skips or
-    // repeats, where either reading is acceptable for weather texts.
-    const double guess = localDateTime - (UtcToLocal(localDateTime) - localDateTime);
-    return localDateTime - (UtcToLocal(guess) - guess);
+    return ComputerZoneToUtc(TLocalTime::FromSerial(localDateTime)).Serial();
 }
 
 double LocalNow() {
@@ -177,26 +143,33 @@ double LocalNow() {
 }
 
 std::string WeatherTimeText(double dateTime, bool showTime24) {
-    const std::tm f = fieldsOf(dateTime);
-    if (showTime24)
-        return twoDigits(f.tm_hour) + ":" + twoDigits(f.tm_min);
-    return std::to_string(hour12(f.tm_hour)) + ":" + twoDigits(f.tm_min) +
-           (f.tm_hour < 12 ? " AM" : " PM");
+    return ClockText(fieldsOf(dateTime), {.time24 = showTime24});
 }
 
 std::string NoticeTimeText(double dateTime) {
-    const std::tm f = fieldsOf(dateTime);
-    return twoDigits(hour12(f.tm_hour)) + ":" + twoDigits(f.tm_min) + ":" + twoDigits(f.tm_sec) +
-           (f.tm_hour < 12 ? " AM" : " PM");
+    return ClockText(fieldsOf(dateTime), {.hourDigits = THourDigits::Two, .seconds = true});
 }
 
 std::string WeatherDateText(double dateTime) {
-    const std::tm f = fieldsOf(dateTime);
-    return std::string(kMonthNames.at(static_cast<size_t>(f.tm_mon))) + " " + twoDigits(f.tm_mday);
+    return TLocaleDates::Current().MonthDay(fieldsOf(dateTime));
 }
 
-std::string EnglishDayName(double dateTime) {
-    return kDayNames.at(static_cast<size_t>(fieldsOf(dateTime).tm_wday));
+std::string WeatherDayName(double dateTime) {
+    return TLocaleDates::Current().WeekdayName(fieldsOf(dateTime).weekday);
+}
+
+std::string WeatherDayAbbreviation(double dateTime) {
+    return TLocaleDates::Current().WeekdayAbbreviation(fieldsOf(dateTime).weekday);
+}
+
+std::string FirstCharacters(std::string_view text, size_t count) {
+    size_t end = 0;
+    for (size_t n = 0; end < text.size() && n < count; ++n) {
+        ++end;
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+            ++end;
+    }
+    return std::string(text.substr(0, end));
 }
 
 bool ParseIso8601Utc(std::string_view text, double& utcDateTime) {
@@ -236,11 +209,8 @@ bool ParseIso8601Utc(std::string_view text, double& utcDateTime) {
     }
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
         return false;
-    using namespace std::chrono;
-    const sys_days date{year_month_day{std::chrono::year(year), std::chrono::month(unsigned(month)),
-                                       std::chrono::day(unsigned(day))}};
-    const double days = static_cast<double>(date.time_since_epoch().count());
-    utcDateTime = kUnixEpochDays + days + (hour * 3600.0 + minute * 60.0 + second) / 86400.0 -
+    utcDateTime = SerialOfDate(year, month, day) +
+                  (hour * 3600.0 + minute * 60.0 + second) / double(kSecondsPerDay) -
                   offsetMinutes / 1440.0;
     return true;
 }

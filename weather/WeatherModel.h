@@ -84,8 +84,7 @@ struct TWeatherUnits {
 TWeatherUnits WeatherUnitsFor(TWeatherAPI provider, int unitsIdx);
 void ApplyUnits(TWeatherAPIRec& record, const TWeatherUnits& units);
 
-// Date-time values are days since 1899-12-30 with the time as fraction.
-inline constexpr double kUnixEpochDays = 25569.0;
+// Date-time values are the serials of platform/DateTime.
 double UnixToDateTime(double unixSeconds);
 double DateTimeToUnix(double dateTime);
 // The computer's local time (TZ) of a UTC date-time, and the current local time from UtcNow.
@@ -97,10 +96,13 @@ double LocalNow();
 std::string WeatherTimeText(double dateTime, bool showTime24);
 // "hh:mm:ss AM/PM" (12-hour, two-digit hour), as the update notice shows it.
 std::string NoticeTimeText(double dateTime);
-// "MMM dd" in English ("Jan 05").
+// Abbreviated month and two-digit day in the user's locale ("Jan 05", "05. Jan.").
 std::string WeatherDateText(double dateTime);
-// English day name ("Monday").
-std::string EnglishDayName(double dateTime);
+// Day name ("Monday", "Montag") and its abbreviation ("Mon", "Mo.") in the user's locale.
+std::string WeatherDayName(double dateTime);
+std::string WeatherDayAbbreviation(double dateTime);
+// The first `count` characters (not bytes) of a UTF-8 text.
+std::string FirstCharacters(std::string_view text, size_t count);
 // Parses "YYYY-MM-DDThh:mm[:ss[.fff]]" with "Z", "+hh:mm", "+hhmm" or no zone (taken as UTC)
 // into a UTC date-time; false when the text does not have that shape.
 bool ParseIso8601Utc(std::string_view text, double& utcDateTime);

@@ -195,8 +195,8 @@ TRect TWeatherPanel::paint(TBitmap32& bitmap, const TSettings& settings,
     default:
         break;
     }
-    const TPoint at = PlacePanel(l.pw, ph, settings.FWeatherPos, settings.FWeatherMonIdx, offsetX,
-                                 offsetY, 0, area);
+    const TPoint at = PlaceStackedPanel(l.pw, ph, settings.FWeatherPos, settings.FWeatherMonIdx,
+                                        offsetX, offsetY, 0, l.S(10), area);
     try {
         m_lastRect = draw(bitmap, settings, record, at.x, at.y, false);
     } catch (const std::exception& e) {

@@ -1,10 +1,10 @@
 #include "astro/Moon.h"
 #include "astro/Sun.h"
+#include "services/JsonRead.h"
 #include "services/ZRNetInterface.h"
-#include "weather/WeatherJson.h"
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +17,7 @@
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 namespace {
 
@@ -280,8 +280,8 @@ void ParseWeatherOWMDocuments(const TSettings& settings, const std::string& curr
         const size_t dateIndex = 8 * i;
         const double dayDate =
             localDateTime(dateIndex < list.size() ? list[dateIndex].localTime : start);
-        w.FCDayOfWeek[i] = EnglishDayName(dayDate);
-        w.FCDOW[i] = w.FCDayOfWeek[i].substr(0, 3);
+        w.FCDayOfWeek[i] = WeatherDayName(dayDate);
+        w.FCDOW[i] = WeatherDayAbbreviation(dayDate);
         w.FCDate[i] = WeatherDateText(dayDate);
         fillSunTimes(i, e, settings, zone);
 

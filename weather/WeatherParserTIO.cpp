@@ -1,15 +1,15 @@
 #include "astro/Moon.h"
-#include "weather/WeatherJson.h"
+#include "services/JsonRead.h"
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 namespace {
 
@@ -293,8 +293,8 @@ void ParseWeatherTIODocuments(const TSettings& settings, const std::string& curr
         if (std::floor(start) < today)
             continue;
         const json& v = member(interval, "values");
-        w.FCDayOfWeek[k] = EnglishDayName(start);
-        w.FCDOW[k] = w.FCDayOfWeek[k].substr(0, 3);
+        w.FCDayOfWeek[k] = WeatherDayName(start);
+        w.FCDOW[k] = WeatherDayAbbreviation(start);
         w.FCDate[k] = WeatherDateText(start);
         w.FCSunrise[k] = WeatherTimeText(localTimeOf(v, "sunriseTime"), h24);
         w.FCSunset[k] = WeatherTimeText(localTimeOf(v, "sunsetTime"), h24);

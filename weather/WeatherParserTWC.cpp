@@ -1,8 +1,8 @@
+#include "services/JsonRead.h"
 #include "services/ZRNetInterface.h"
-#include "weather/WeatherJson.h"
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +13,7 @@
 
 namespace zonara {
 
-using namespace weatherjson;
+using namespace jsonread;
 
 namespace {
 
@@ -169,7 +169,7 @@ void ParseWeatherTWCDocuments(const TSettings& settings, const std::string& curr
         const size_t v = 2 * l;
         const std::string dayName = asText(element(member(fc, "dayOfWeek"), l));
         w.FCDayOfWeek[l] = dayName;
-        w.FCDOW[l] = dayName.substr(0, 3);
+        w.FCDOW[l] = FirstCharacters(dayName, 3);
         const std::string validLocal = asText(element(member(fc, "validTimeLocal"), l));
         double utc = 0;
         w.FCDate[l] = ParseIso8601Utc(validLocal, utc) ? WeatherDateText(UtcToLocal(utc)) : "";

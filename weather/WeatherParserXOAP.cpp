@@ -1,6 +1,6 @@
+#include "weather/WeatherCache.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
-#include "weather/WeatherProviders.h"
 
 #include <algorithm>
 #include <cctype>
@@ -198,7 +198,7 @@ void ParseWeatherXOAP(const TSettings& /*settings*/) {
     for (size_t i = 0; i < kForecastDays; ++i) {
         const std::string base = "//dayf/day[@d=\"" + std::to_string(i) + "\"]";
         w.FCDayOfWeek[i] = XmlNodeAttr(base, "t");
-        w.FCDOW[i] = w.FCDayOfWeek[i].substr(0, 3);
+        w.FCDOW[i] = FirstCharacters(w.FCDayOfWeek[i], 3);
         w.FCDate[i] = XmlNodeAttr(base, "dt");
         w.FCDayHigh[i] = XmlNodeText(base + "/hi", "", w.UnitsT);
         w.FCNightLow[i] = XmlNodeText(base + "/low", "", w.UnitsT);

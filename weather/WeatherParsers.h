@@ -1,7 +1,7 @@
 #pragma once
 // Provider parsers: each reads its provider's cached documents and fills WeatherData.
 //
-// The JSON parsers read WeatherCCFile and WeatherFCFile (weather/WeatherProviders.h); the
+// The JSON parsers read WeatherCCFile and WeatherFCFile (weather/WeatherCache.h); the
 // XML parser reads WeatherXMLDoc. Each may throw (malformed document, missing required
 // array); ParseWeather catches that and sets WeatherData.Parsed false. Values written before
 // the failure stay. A missing key or a value of the wrong type reads as 0 or empty text.

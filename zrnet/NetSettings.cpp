@@ -5,15 +5,7 @@
 namespace zonara::net {
 
 std::string netSetting(std::string_view valueName, std::string_view builtInDefault) {
-    using platform::RegKey;
-    using platform::RegRoot;
-    for (RegRoot root : {RegRoot::CurrentUser, RegRoot::LocalMachine}) {
-        if (auto key = RegKey::open(root, kNetSettingsKey)) {
-            if (auto text = key->readString(valueName))
-                return *text;
-        }
-    }
-    return std::string(builtInDefault);
+    return platform::readUserOrMachineString(kNetSettingsKey, valueName, builtInDefault);
 }
 
 } // namespace zonara::net

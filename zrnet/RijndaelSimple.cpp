@@ -1,5 +1,6 @@
 #include "zrnet/RijndaelSimple.h"
 
+#include "platform/Utf16.h"
 #include "zrnet/NetSettings.h"
 
 #include <algorithm>
@@ -140,41 +141,6 @@ Bytes base64Decode(std::string_view text) {
     return bytes;
 }
 
-// A wrong key passes the padding check about once in 256 tries; valid UTF-8 is what every
-// text we encrypted decrypts to, so anything else is not ours.
-bool isValidUtf8(const Bytes& bytes) {
-    size_t i = 0;
-    while (i < bytes.size()) {
-        const unsigned char lead = bytes[i];
-        size_t extra = 0;
-        uint32_t cp = 0;
-        uint32_t minimum = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            extra = 1, cp = lead & 0x1F, minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2, cp = lead & 0x0F, minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3, cp = lead & 0x07, minimum = 0x10000;
-        } else {
-            return false;
-        }
-        if (bytes.size() - i <= extra)
-            return false;
-        for (size_t k = 1; k <= extra; ++k) {
-            if ((bytes[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = (cp << 6) | (bytes[i + k] & 0x3F);
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string RijndaelSimple::Encrypt(std::string_view plainUtf8) {
@@ -191,7 +157,10 @@ std::string RijndaelSimple::Decrypt(std::string_view base64) {
         throw CryptoError("the text is not a whole number of cipher blocks");
     const CipherParameters parameters = configuredParameters();
     const Bytes plain = runCipher(false, parameters, cipher.data(), cipher.size());
-    if (!isValidUtf8(plain))
+    // A wrong key passes the padding check about once in 256 tries; valid UTF-8 is what every
+    // text we encrypted decrypts to, so anything else is not ours.
+    if (!platform::isValidUtf8(
+            std::string_view(reinterpret_cast<const char*>(plain.data()), plain.size())))
         throw CryptoError("the deciphered text is not UTF-8");
     return {plain.begin(), plain.end()};
 }

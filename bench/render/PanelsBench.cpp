@@ -56,7 +56,7 @@ const std::vector<TMonitorSize>& Monitors() {
 }
 
 TPanelTime Time(double utc) {
-    return {utc, utc - 4.0 / 24.0, 4.0};
+    return {TUtcTime::FromSerial(utc), TLocalTime::FromSerial(utc - 4.0 / 24.0), 4.0};
 }
 
 void BM_ImageClockRedraw(benchmark::State& state) {

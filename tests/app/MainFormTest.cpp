@@ -202,6 +202,23 @@ TEST_F(SaverTest, PanelsRunInOrderEveryMinuteAndNotEverySecond) {
     });
 }
 
+TEST_F(SaverTest, TheDrawnClocksBackgroundHasTheSizeItWasMeasuredAt) {
+    // The drawn panel is measured at its scale already; the background is not scaled again.
+    adjustSettings = [](TSettings& s) {
+        s.FDrawClock = true;
+        s.FClockStyle = 0;
+        s.FClockScaleFactor = 2.0;
+    };
+    steps.clockPanel = [&](TFrameContext&, bool) {
+        return TClockPlacement{{10, 10, 310, 110}, {0, 0, 300, 100}};
+    };
+    run({"/s"}, [&](TMainForm& form) {
+        ASSERT_TRUE(FirstFrameDone(form));
+        EXPECT_EQ(form.clockBackground().width(), 300);
+        EXPECT_EQ(form.clockBackground().height(), 100);
+    });
+}
+
 TEST_F(SaverTest, ImageClockRedrawsOnlyItsRectangleEverySecond) {
     adjustSettings = [](TSettings& s) {
         s.FDrawClock = true;

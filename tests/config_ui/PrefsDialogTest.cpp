@@ -322,6 +322,44 @@ TEST_F(PrefsTest, WeatherOnWithoutALocationIsTurnedOffWithAWarning) {
     EXPECT_FALSE(savedSettings().FDrawWeather);
 }
 
+// Which place each provider needs: the Weather Channel, AccuWeather and OpenWeatherMap ask by
+// the place's code, the Weather Company and Tomorrow.io by its position. A place without
+// coordinates (the Weather Channel's) is a place all the same.
+TEST_F(PrefsTest, WeatherLocationCheckAsksEachProviderForWhatItUses) {
+    struct Row {
+        const char* name;
+        TWeatherAPI provider;
+        const char* code;
+        double latitude, longitude;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"Weather Channel place without coordinates", waTheWeatherChannel, "USNY0996", 0, 0, true},
+        {"Weather Channel without a code", waTheWeatherChannel, "", 40.7, -74.0, false},
+        {"OpenWeatherMap place without coordinates", waOpenWeatherMap, "6077243", 0, 0, true},
+        {"Weather Company at 0,0", waTheWeatherCompany, "", 0, 0, false},
+        {"Weather Company with a position and no code", waTheWeatherCompany, "", 45.5, -73.6, true},
+        {"Tomorrow.io at 0,0", waTomorrowIo, "6077243", 0, 0, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.clear();
+        TSettings stored = savedSettings();
+        stored.FDrawWeather = true;
+        stored.FWeatherAPI = row.provider;
+        stored.FWeatherCityCode = row.code;
+        stored.FWeatherCityLatitude = row.latitude;
+        stored.FWeatherCityLongitude = row.longitude;
+        stored.FWeatherAPIKey = "0123456789abcdef0123456789abcdef";
+        stored.SaveRegistrySettingsAll();
+        auto prefs = dialog();
+        prefs->show();
+        ASSERT_TRUE(prefs->Confirm(true));
+        EXPECT_EQ(savedSettings().FDrawWeather, row.kept);
+        EXPECT_EQ(messages.size(), row.kept ? 0u : 1u);
+    }
+}
+
 TEST_F(PrefsTest, CanadaListsItsProvincesAndTerritoriesInOrder) {
     auto prefs = dialog();
     prefs->show();

@@ -2,6 +2,7 @@
 // weather cache) is killed with SIGKILL at random moments. After every kill the file must be
 // whole, the old version or the new one, and the program must start with it.
 
+#include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "platform/RegistryHive.h"
 #include "settings/ZRSettings.h"
@@ -243,6 +244,27 @@ TEST_F(DurabilityTest, KilledWeatherDownloadLeavesWholeDocuments) {
             EXPECT_TRUE(sameDocument(cache, currents));
         });
     }
+}
+
+TEST_F(DurabilityTest, KilledAtomicReplacementLeavesAWholeFile) {
+    const fs::path file = m_dir / "replaced.txt";
+    const auto isOneGeneration = [](const std::string& content) {
+        const std::string first = content.substr(0, content.find('\n') + 1);
+        if (first.size() < 2 || content.size() != first.size() * 20000)
+            return false;
+        for (size_t at = 0; at < content.size(); at += first.size())
+            if (content.compare(at, first.size(), first) != 0)
+                return false;
+        return true;
+    };
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        ASSERT_NO_FATAL_FAILURE(runAndKill({"atomic", file.string()}));
+        ASSERT_TRUE(isOneGeneration(readWhole(file)));
+    }
+    // What the killed writers left is theirs alone and goes with one sweep.
+    platform::removeAbandonedTemporaries(file);
+    EXPECT_EQ(filesStartingWith(m_dir, "replaced.txt"), std::vector<fs::path>{file});
 }
 
 } // namespace

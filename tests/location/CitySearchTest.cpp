@@ -1,5 +1,5 @@
 // The four city searches against fake services on 127.0.0.1 answering in each service's
-// reply format, their parsers, and the weather key test.
+// reply format, and their parsers.
 
 #include "location/CitySearch.h"
 
@@ -7,7 +7,6 @@
 #include "location/OpenWeatherMapCitySearch.h"
 #include "location/WeatherChannelCitySearch.h"
 #include "location/WeatherCompanyCitySearch.h"
-#include "location/WeatherKeyTest.h"
 #include "tests/location/LocationTestSupport.h"
 #include "weather/WeatherServices.h"
 
@@ -229,44 +228,6 @@ TEST_F(CitySearchTest, JoinNonEmptyLeavesOutEmptyParts) {
     EXPECT_EQ(JoinNonEmpty({"Paris", "", "France"}), "Paris, France");
     EXPECT_EQ(JoinNonEmpty({"Paris", "Île-de-France", ""}), "Paris, Île-de-France");
     EXPECT_EQ(JoinNonEmpty({"Paris", ""}), "Paris");
-}
-
-TEST_F(CitySearchTest, KeyTestAsksTheProviderWithTheKey) {
-    struct Row {
-        TWeatherAPI provider;
-        const char* path;
-        const char* keyName;
-        HttpTestReply reply;
-        bool works;
-    };
-    const Row rows[] = {
-        {waOpenWeatherMap, "/data/2.5/weather", "appid",
-         HttpTestReply{200, R"({"coord":{"lon":-73.5878,"lat":45.5088},"id":6077243})",
-                       "application/json"},
-         true},
-        {waOpenWeatherMap, "/data/2.5/weather", "appid",
-         HttpTestReply{401, R"({"cod":401, "message": "Invalid API key."})", "application/json"},
-         false},
-        {waTomorrowIo, "/v4/timelines", "apikey",
-         HttpTestReply{200, R"({"data":{"Timelines":[{"timestep":"1h"}]}})", "application/json"},
-         true},
-        {waTomorrowIo, "/v4/timelines", "apikey",
-         HttpTestReply{401, R"({"code":401001,"type":"Invalid Key"})", "application/json"}, false},
-    };
-    const std::string key = "0123456789ABCDEF0123456789abc&ef";
-    for (const Row& row : rows) {
-        HttpTestServer server(HttpTestServer::always(row.reply));
-        pointAt(server);
-        settings().FWeatherAPI = row.provider;
-        EXPECT_EQ(RunWeatherKeyTest(PrepareWeatherKeyTest(settings(), key)), row.works);
-        const std::string target = server.requests().at(0).target();
-        EXPECT_EQ(target.rfind(row.path, 0), 0u) << target;
-        EXPECT_EQ(queryValue(target, row.keyName), key);
-    }
-    HttpTestServer stalled(HttpTestServer::always(HttpTestReply{200, "{}", "", 3000}));
-    pointAt(stalled);
-    setService(kWeatherHttpTimeoutSetting, "300");
-    EXPECT_THROW(RunWeatherKeyTest(PrepareWeatherKeyTest(settings(), key)), std::runtime_error);
 }
 
 } // namespace

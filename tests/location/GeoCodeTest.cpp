@@ -6,7 +6,7 @@
 #include "location/BingGeoCode.h"
 #include "location/GoogleGeoCode.h"
 #include "location/MapboxGeoCode.h"
-#include "location/UrlEncode.h"
+#include "services/UrlEncode.h"
 #include "tests/location/LocationTestSupport.h"
 
 #include <atomic>

@@ -7,6 +7,7 @@
 #include "settings/ZRSettings.h"
 #include "support/HttpTestServer.h"
 #include "support/PrivateFolders.h"
+#include "support/QueryValue.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -24,33 +25,6 @@ inline std::string locationFixture(const std::string& name) {
     if (text.str().empty())
         ADD_FAILURE() << "missing fixture " << name;
     return text.str();
-}
-
-// The value of one query parameter of a request target, percent-decoded ("+" as space).
-inline std::string queryValue(const std::string& target, const std::string& name) {
-    const size_t query = target.find('?');
-    if (query == std::string::npos)
-        return {};
-    std::string rest = target.substr(query + 1);
-    std::stringstream parts(rest);
-    std::string part;
-    while (std::getline(parts, part, '&')) {
-        const size_t eq = part.find('=');
-        if (part.substr(0, eq) != name)
-            continue;
-        std::string raw = eq == std::string::npos ? "" : part.substr(eq + 1), value;
-        for (size_t i = 0; i < raw.size(); ++i) {
-            if (raw[i] == '+')
-                value += ' ';
-            else if (raw[i] == '%' && i + 2 < raw.size()) {
-                value += char(std::stoi(raw.substr(i + 1, 2), nullptr, 16));
-                i += 2;
-            } else
-                value += raw[i];
-        }
-        return value;
-    }
-    return {};
 }
 
 class LocationTest : public PrivateFoldersTest {

@@ -52,6 +52,12 @@ done
 grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$package" Recommends)" ||
     fail "Recommends lacks Qt's own translations"
 grep -q 'libzonara\|ZRNet' <<<"$depends" && fail "Depends names the package's own library"
+grep -q 'tzdata' <<<"$depends" || fail "Depends lacks tzdata: $depends"
+# The default panel font and the fonts of the pictures in the README.
+recommends="$(dpkg-deb -f "$package" Recommends)"
+for fonts in fonts-roboto-unhinted fonts-liberation2; do
+    grep -q "$fonts" <<<"$recommends" || fail "Recommends lacks $fonts: $recommends"
+done
 # libcurl is opened at the first request: nothing loads it at start-up.
 for binary in bin/zonarascr bin/zonara-render lib/libZRNet.so; do
     objdump -p "$build/$binary" | grep -q 'NEEDED.*libcurl' && fail "$binary links libcurl"

@@ -3,6 +3,7 @@
 #include "render/CalendarPanel.h"
 
 #include "RenderTestSupport.h"
+#include "platform/LocaleDates.h"
 #include "render/PanelTime.h"
 
 #include <clocale>
@@ -203,7 +204,7 @@ int CountColor(const TBitmap32& b, TColor32 color) {
 TEST(CalendarHolidays, TheLastDayOfAMonthIsAskedAndBoxed) {
     const std::vector<TMonitorSize> monitors = {{500, 300}};
     const TPlacementArea area{monitors, 0, 500, 300};
-    const double today = DateOf(2026, 8, 10);
+    const double today = SerialOfDate(2026, 8, 10);
     for (const bool lastIsHoliday : {false, true}) {
         SCOPED_TRACE(lastIsHoliday);
         std::set<int> asked;
@@ -233,12 +234,12 @@ TEST(CalendarHolidays, ASixMonthCalendarAsksEachDayOncePerDay) {
     TSettings s = CalendarSettings();
     s.FCalMonths = 6;
     TBitmap32 window(1600, 900, 0xFF000000);
-    calendar.DrawCalendar(window, s, DateOf(2026, 6, 21) + 0.5, area);
+    calendar.DrawCalendar(window, s, SerialOfDate(2026, 6, 21) + 0.5, area);
     const int june_to_november = 30 + 31 + 31 + 30 + 31 + 30;
     EXPECT_EQ(calls, june_to_november);
-    calendar.DrawCalendar(window, s, DateOf(2026, 6, 21) + 0.6, area);
+    calendar.DrawCalendar(window, s, SerialOfDate(2026, 6, 21) + 0.6, area);
     EXPECT_EQ(calls, june_to_november) << "the same day: answered from the cache";
-    calendar.DrawCalendar(window, s, DateOf(2026, 6, 22) + 0.1, area);
+    calendar.DrawCalendar(window, s, SerialOfDate(2026, 6, 22) + 0.1, area);
     EXPECT_EQ(calls, 2 * june_to_november) << "a new day asks again";
     ASSERT_EQ(calendar.drawnBlocks().size(), 6u);
 }
@@ -248,7 +249,7 @@ TEST(CalendarPanel, OffsetsBeyondTheOptionAreMeasuredButNotDrawn) {
     const TPlacementArea area{monitors, 0, 900, 400};
     TCalendarPanel calendar(96, nullptr);
     TBitmap32 window(900, 400, 0xFF000000);
-    calendar.DrawCalendar(window, CalendarSettings(), DateOf(2026, 6, 21), area);
+    calendar.DrawCalendar(window, CalendarSettings(), SerialOfDate(2026, 6, 21), area);
     ASSERT_EQ(calendar.drawnBlocks().size(), 1u);
     for (int offset = kFirstMonthOffset; offset <= kLastMonthOffset; ++offset)
         EXPECT_GT(calendar.blockSize(offset).height, 0) << offset;
@@ -269,7 +270,7 @@ TEST(CalendarPanel, AShorterMonitorKeepsTheCalendarInItsCorner) {
         SCOPED_TRACE(corner);
         s.FCalSide = corner;
         TBitmap32 window(800, 300, 0xFF000000);
-        calendar.DrawCalendar(window, s, DateOf(2026, 2, 10), area);
+        calendar.DrawCalendar(window, s, SerialOfDate(2026, 2, 10), area);
         ASSERT_EQ(calendar.drawnBlocks().size(), 1u);
         const TRect b = calendar.drawnBlocks()[0];
         if (corner == 0) {
@@ -282,20 +283,20 @@ TEST(CalendarPanel, AShorterMonitorKeepsTheCalendarInItsCorner) {
     }
 }
 
-TEST(CalendarNames, EnglishUnderTheCLocale) {
-    const std::string saved = std::setlocale(LC_TIME, nullptr);
-    std::setlocale(LC_TIME, "C");
-    EXPECT_EQ(MonthName(1), "January");
-    EXPECT_EQ(MonthName(12), "December");
-    EXPECT_EQ(MonthName(13), "");
-    const char* initials[7] = {"S", "M", "T", "W", "T", "F", "S"};
-    for (int d = 0; d < 7; ++d)
-        EXPECT_EQ(WeekdayInitial(d), initials[d]);
-    if (std::setlocale(LC_TIME, "fr_FR.UTF-8") != nullptr) {
-        EXPECT_EQ(MonthName(8), "août");
-        EXPECT_EQ(WeekdayInitial(0), "d");
+TEST(CalendarNames, EnglishInTheReferenceLocalesAndTheLocalesOwnElsewhere) {
+    for (const char* reference : {"C", "POSIX", "en_US.UTF-8"}) {
+        const TLocaleDates english(reference);
+        EXPECT_EQ(english.MonthName(1), "January");
+        EXPECT_EQ(english.MonthName(12), "December");
+        EXPECT_EQ(english.MonthName(13), "");
+        const char* initials[7] = {"S", "M", "T", "W", "T", "F", "S"};
+        for (int d = 0; d < 7; ++d)
+            EXPECT_EQ(english.WeekdayInitial(d), initials[d]);
     }
-    std::setlocale(LC_TIME, saved.c_str());
+    const TLocaleDates french("fr_FR.UTF-8");
+    EXPECT_EQ(french.MonthName(8), "août");
+    EXPECT_EQ(french.WeekdayInitial(0), "D");
+    EXPECT_EQ(TLocaleDates("ja_JP.UTF-8").WeekdayInitial(0), "日");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "render/FramePanels.h"
+#include "render/PanelStack.h"
 #include "render/PanelTime.h"
 
 #include <QImage>
@@ -14,7 +15,12 @@ namespace zonara {
 namespace {
 
 double At(int y, int m, int d, int hour, int minute, int second = 0) {
-    return DateOf(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
+    return SerialOfDate(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
+}
+
+// The computer's wall clock at a local time; the clock panels read nothing else.
+TPanelTime LocalAt(double local) {
+    return {TUtcTime{}, TLocalTime::FromSerial(local), 0};
 }
 
 TSettings ClockSettings() {
@@ -181,13 +187,13 @@ TEST(ImageClock, EachSecondRedrawsOnlyTheClockFromTheSavedBackground) {
     const TArea area{{{640, 360}}};
     TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
     TBitmap32 window(640, 360, 0xFF336699);
-    const TPanelTime t0{0, At(2026, 6, 21, 10, 8, 37), 0};
+    const TPanelTime t0 = LocalAt(At(2026, 6, 21, 10, 8, 37));
     panels.composeOverMap(window, s, t0, area.area());
     const TBitmap32 first = window;
     const TRect r = panels.clockPanel().rects().screen;
     ASSERT_EQ(r, (TRect{370, 90, 630, 350}));
 
-    const TPanelTime t1{0, At(2026, 6, 21, 10, 8, 52), 0};
+    const TPanelTime t1 = LocalAt(At(2026, 6, 21, 10, 8, 52));
     panels.redrawClock(window, s, t1, area.area());
     int inside = 0, outside = 0;
     for (int y = 0; y < 360; ++y)
@@ -225,14 +231,14 @@ TEST(ImageClock, RedrawingOnlyTheHandsLeavesTheSamePictureAsAWholeDraw) {
     TFramePanels ticking(96, ZONARA_SOURCE_DIR "/data/", nullptr);
     TBitmap32 window(800, 600, 0xFF336699);
     const double start = At(2026, 6, 21, 10, 58, 50);
-    ticking.composeOverMap(window, s, {0, start, 0}, area.area());
+    ticking.composeOverMap(window, s, LocalAt(start), area.area());
     for (int step = 1; step <= 12; ++step) {
         const double t = start + step * 23.0 / 86400.0;
         SCOPED_TRACE(step);
-        ticking.redrawClock(window, s, {0, t, 0}, area.area());
+        ticking.redrawClock(window, s, LocalAt(t), area.area());
         TBitmap32 whole(800, 600, 0xFF336699);
         TFramePanels fresh(96, ZONARA_SOURCE_DIR "/data/", nullptr);
-        fresh.composeOverMap(whole, s, {0, t, 0}, area.area());
+        fresh.composeOverMap(whole, s, LocalAt(t), area.area());
         ASSERT_TRUE(
             std::equal(whole.pixels().begin(), whole.pixels().end(), window.pixels().begin()));
     }
@@ -246,8 +252,8 @@ TEST(ImageClock, FlipStylesDrawNothing) {
         s.FClockStyle = style;
         TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
         TBitmap32 window(640, 360, 0xFF336699);
-        panels.composeOverMap(window, s, {0, At(2026, 6, 21, 10, 8, 37), 0}, area.area());
-        panels.redrawClock(window, s, {0, At(2026, 6, 21, 10, 8, 38), 0}, area.area());
+        panels.composeOverMap(window, s, LocalAt(At(2026, 6, 21, 10, 8, 37)), area.area());
+        panels.redrawClock(window, s, LocalAt(At(2026, 6, 21, 10, 8, 38)), area.area());
         EXPECT_EQ(CountNot(window, 0xFF336699), 0);
         EXPECT_EQ(panels.clockPanel().rects().screen.width(), 0);
     }
@@ -272,23 +278,56 @@ TEST(ClockPanel, TwelveAndTwentyFourHourTimes) {
     }
 }
 
-TEST(ClockPanel, KeepsTheSizeOfItsMeasurePass) {
+TEST(ClockPanel, ALongerDateLaterInTheRunStaysInsideThePanel) {
     TSettings s = ClockSettings();
     s.FClockStyle = 0;
     s.FClockPos = 1;
     const TArea area{{{800, 300}}};
-    TBitmap32 window(800, 300, 0xFF808080);
+    constexpr TColor32 kBackground = 0xFF808080;
     TClockPanel clock(96);
-    // A short date at creation, a long one later: the panel keeps its first size.
+    // A short date at creation ("Friday May 1st"), a long one a later minute
+    // ("Wednesday September 23rd"): the panel widens from its corner.
+    TBitmap32 window(800, 300, kBackground);
     const TClockRects measured =
         clock.DrawClockPanel(window, s, true, At(2026, 5, 1, 9, 5), area.area());
     ASSERT_GT(measured.background.width(), 0);
     EXPECT_EQ(measured.screen.right, 790) << "top-right, margin 10";
     const TClockRects drawn =
         clock.DrawClockPanel(window, s, false, At(2026, 9, 23, 21, 5), area.area());
-    EXPECT_EQ(drawn.screen, measured.screen);
-    EXPECT_NE(window.pixel(measured.screen.left + 20, measured.screen.top + 20), 0xFF808080u)
+    EXPECT_GT(drawn.screen.width(), measured.screen.width());
+    EXPECT_EQ(drawn.screen.right, 790) << "still in its corner";
+    EXPECT_EQ(drawn.screen.top, measured.screen.top);
+    EXPECT_NE(window.pixel(drawn.screen.left + 20, drawn.screen.top + 20), kBackground)
         << "the tinted panel";
+    // Nothing of the date spills out of the panel.
+    int outside = 0;
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) != kBackground &&
+                (x < drawn.screen.left - 2 || x >= drawn.screen.right + 2 ||
+                 y < drawn.screen.top - 2 || y >= drawn.screen.bottom + 2))
+                ++outside;
+    EXPECT_EQ(outside, 0);
+}
+
+TEST(ClockPanel, PlacedAmongTheFramesPanelsAndDrawnWhereItWasPlaced) {
+    TSettings s = ClockSettings();
+    s.FClockStyle = 0;
+    s.FClockPos = 2;
+    const TArea monitors{{{800, 300}}};
+    TPanelStack stack;
+    TPlacementArea area = monitors.area();
+    area.stack = &stack;
+    // A panel entered before the clock at the bottom-left corner: the clock stands above it.
+    stack.enter({10, 200, 300, 290}, 2, 1);
+    TBitmap32 window(800, 300, 0xFF808080);
+    TClockPanel clock(96);
+    const TClockRects placed = clock.DrawClockPanel(window, s, true, At(2026, 5, 1, 9, 5), area);
+    EXPECT_EQ(placed.screen.bottom, 200 - 10) << "a gap of the margin";
+    EXPECT_EQ(placed.screen.left, 10);
+    const TClockRects drawn = clock.DrawClockPanel(window, s, false, At(2026, 5, 1, 9, 6), area);
+    EXPECT_EQ(drawn.screen, placed.screen) << "the draw pass keeps the place";
+    EXPECT_EQ(stack.at(2, 1).size(), 2u) << "only the placement pass is entered";
 }
 
 } // namespace

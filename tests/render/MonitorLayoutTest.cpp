@@ -90,10 +90,12 @@ TEST(MonitorLayout, PlacementAreaPlacesPanelsPerMonitor) {
     const TPlacementArea area = layout.placementArea();
     EXPECT_EQ(area.desktopWidth, 4480);
     EXPECT_EQ(area.primaryHeight, 1080) << "the first monitor is the primary one";
-    // Bottom-right of the second monitor, 10 px margin.
-    EXPECT_EQ(PlacePanel(200, 100, 3, 2, 0, 0, 10, area), (TPoint{4480 - 210, 1080 - 110}));
-    // Top-left of the first monitor.
-    EXPECT_EQ(PlacePanel(200, 100, 0, 1, 0, 0, 10, area), (TPoint{10, 10}));
+    // The second monitor is taller than the primary one and reaches the window's bottom and
+    // top. Bottom-right of the second monitor, 10 px margin.
+    EXPECT_EQ(PlacePanel(200, 100, 3, 2, 0, 0, 10, area), (TPoint{4480 - 210, 1440 - 110}));
+    // Top-left of the first monitor, which starts 360 pixels down.
+    EXPECT_EQ(PlacePanel(200, 100, 0, 1, 0, 0, 10, area), (TPoint{10, 360 + 10}));
+    EXPECT_EQ(layout.rows()[0].top, 360);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The clock, calendar and sun and moon panels (pinned fonts, the C locale's names) as sheets of
-// small frames, and whole frames with every panel over the map, compared with stored images.
+// small frames, and whole frames with every panel over the map (also in German and Japanese,
+// whose glyphs come from the CJK fallback font), compared with stored images.
 // Regenerate after an intended change with
 //   ZONARA_UPDATE_GOLDENS=1 build/<dir>/bin/test_render --gtest_filter='PanelGolden*'
 // and look at every changed image in tests/data/render/golden/ before committing it.
@@ -31,14 +32,14 @@ constexpr const char* kFont = "Roboto Condensed";
 constexpr TColor32 kTileBackground = 0xFF2E4A62;
 
 double At(int y, int m, int d, int hour, int minute, int second = 0) {
-    return DateOf(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
+    return SerialOfDate(y, m, d) + (hour * 3600 + minute * 60 + second) / 86400.0;
 }
 
 // Montréal's clock (UTC-5 in December, UTC-4 in June) at a local date-time.
 TPanelTime Montreal(double local) {
-    const TCivilDateTime c = CivilOf(local);
+    const TCivilTime c = TLocalTime::FromSerial(local).Civil();
     const double tz = c.month >= 4 && c.month <= 10 ? 4 : 5;
-    return {local + tz / 24.0, local, tz};
+    return {TUtcTime::FromSerial(local + tz / 24.0), TLocalTime::FromSerial(local), tz};
 }
 
 TSettings PanelSettings() {
@@ -198,7 +199,10 @@ QImage SunMoonSheet() {
         TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", nullptr);
         TBitmap32 frame(300, 190, kTileBackground);
         const double local = At(2026, 12, 21, 12, 0);
-        panels.composeOverMap(frame, s, {local + p.tz / 24.0, local, p.tz}, OneMonitor(monitor));
+        panels.composeOverMap(
+            frame, s,
+            {TUtcTime::FromSerial(local + p.tz / 24.0), TLocalTime::FromSerial(local), p.tz},
+            OneMonitor(monitor));
         sheet.add(ToImage(frame));
     }
     return sheet.image();
@@ -241,7 +245,7 @@ QImage WholeFrame(TWorldMap& map, int width, int height, const std::vector<TMoni
         Place("Tokyo", 35.6762, 139.6503, "Asia/Tokyo")};
     const TPanelTime time = Montreal(At(2026, 6, 21, 15, 42, 37));
     TPlaceClock clock{[time](const std::string& zone) {
-                          return time.utc + (zone == "Asia/Tokyo" ? 9.0 : -4.0) / 24.0;
+                          return time.utc.Serial() + (zone == "Asia/Tokyo" ? 9.0 : -4.0) / 24.0;
                       },
                       [](const std::string& zone) {
                           return zone != "Asia/Tokyo";
@@ -249,7 +253,7 @@ QImage WholeFrame(TWorldMap& map, int width, int height, const std::vector<TMoni
     TTimePanelPainter timePanels(s, places, {}, clock, 96);
     const TMonitorLayout layout = TMonitorLayout::SideBySide(monitors);
     TBitmap32 frame(width, height, 0xFF000000);
-    DrawMapLayer(frame, layout, map, false, s, time.utc, 96, &timePanels);
+    DrawMapLayer(frame, layout, map, false, s, time.utc.Serial(), 96, &timePanels);
     TFramePanels panels(96, ZONARA_SOURCE_DIR "/data/", NetIsPublicHolidayByCounty);
     panels.composeOverMap(frame, s, time, layout.placementArea());
     return ToImage(frame);
@@ -259,6 +263,21 @@ struct TPanelGolden {
     std::string name;
     std::function<QImage(TWorldMap&)> render;
 };
+
+// Every panel of a whole frame (the drawn clock with its long date) with the names, order and
+// ordinals of a named locale; the suite's C locale is back afterwards.
+QImage WholeFrameInLocale(TWorldMap& map, const char* locale, bool time24) {
+    const std::string saved = std::setlocale(LC_TIME, nullptr);
+    if (std::setlocale(LC_TIME, locale) == nullptr)
+        ADD_FAILURE() << locale << " is not installed: scripts/setup.sh generates it";
+    const QImage frame = WholeFrame(map, 800, 450, {{800, 450}}, [time24](TSettings& s) {
+        s.FClockStyle = 0;
+        s.FClockScaleFactor = 0.6;
+        s.FShowTime24 = time24;
+    });
+    std::setlocale(LC_TIME, saved.c_str());
+    return frame;
+}
 
 std::vector<TPanelGolden> Cases() {
     return {
@@ -289,6 +308,14 @@ std::vector<TPanelGolden> Cases() {
         {"panels_all_one_monitor",
          [](TWorldMap& map) {
              return WholeFrame(map, 800, 450, {{800, 450}}, [](TSettings&) {});
+         }},
+        {"panels_all_german",
+         [](TWorldMap& map) {
+             return WholeFrameInLocale(map, "de_DE.UTF-8", true);
+         }},
+        {"panels_all_japanese",
+         [](TWorldMap& map) {
+             return WholeFrameInLocale(map, "ja_JP.UTF-8", false);
          }},
         {"panels_all_three_monitors",
          [](TWorldMap& map) {

@@ -4,6 +4,7 @@
 #include "render/PanelColors.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <gtest/gtest.h>
 
 namespace zonara {
@@ -14,6 +15,33 @@ using test::PinnedFont;
 TEST(PanelText, PinnedFontIsInstalled) {
     ASSERT_TRUE(QFontDatabase::hasFamily("Liberation Sans"))
         << "scripts/packages.txt installs fonts-liberation2";
+}
+
+TEST(PanelText, AMissingFontFallsBackToTheDefaultPanelFont) {
+    // Settings from another machine name fonts this one lacks; the panels then use the
+    // default panel font at its regular weight, not the first face the system finds.
+    ASSERT_TRUE(QFontDatabase::hasFamily("Roboto Condensed"));
+    for (const char* missing : {"Trebuchet MS", "Segoe UI", "No Such Family 42"}) {
+        SCOPED_TRACE(missing);
+        ASSERT_FALSE(QFontDatabase::hasFamily(missing));
+        const TPanelFont chosen{missing, 14, false, false};
+        const QFontInfo info(MakeQFont(chosen));
+        EXPECT_EQ(info.family(), "Roboto Condensed");
+        EXPECT_EQ(info.weight(), QFont::Normal);
+        EXPECT_FALSE(info.italic());
+        const TPanelFont fallback{"Roboto Condensed", 14, false, false};
+        EXPECT_EQ(MeasureTextWidth("Wednesday September 23rd", chosen),
+                  MeasureTextWidth("Wednesday September 23rd", fallback));
+        // The text is drawn, in the text colour.
+        TBitmap32 bitmap(200, 40, 0xFF000000);
+        DrawShadowText(bitmap, chosen, 2, 2, "12:34 PM", 0xFFFFFFFF, 0);
+        int lit = 0;
+        for (const TColor32 p : bitmap.pixels())
+            lit += p == 0xFFFFFFFF;
+        EXPECT_GT(lit, 20);
+    }
+    // An installed font is kept.
+    EXPECT_EQ(QFontInfo(MakeQFont(PinnedFont(12))).family(), "Liberation Sans");
 }
 
 TEST(PanelText, PreciseMeasuresAreTheSixteenfoldMeasureDividedPlusOne) {

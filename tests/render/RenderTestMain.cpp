@@ -1,7 +1,8 @@
 // Fonts and QPainter text need a GUI application; the suite creates one offscreen. Before it
 // does, the suite gets private registry and data folders, and a fontconfig setup that knows
-// only the packaged Liberation and Roboto fonts (fonts-liberation2, fonts-roboto-unhinted),
-// so that text and images do not depend on the machine's fonts or its font settings.
+// only the packaged Liberation and Roboto fonts (fonts-liberation2, fonts-roboto-unhinted) and,
+// for Japanese and the other scripts those lack, Noto CJK (fonts-noto-cjk), so that text and
+// images do not depend on the machine's fonts or its font settings.
 #include "support/OffscreenApplication.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ void WriteFontConfig(const fs::path& file, const fs::path& cacheDir) {
 <fontconfig>
   <dir>/usr/share/fonts/truetype/liberation2</dir>
   <dir>/usr/share/fonts/truetype/roboto/unhinted</dir>
+  <dir>/usr/share/fonts/opentype/noto</dir>
   <cachedir>)" << cacheDir.string()
                         << R"(</cachedir>
   <match target="font">
@@ -48,6 +50,10 @@ public:
         setenv("XDG_CONFIG_DIRS", (m_root / "etc").c_str(), 1);
         WriteFontConfig(m_root / "fonts.conf", m_root / "fontcache");
         setenv("FONTCONFIG_FILE", (m_root / "fonts.conf").c_str(), 1);
+        // The computer's zone decides the panels' local times and the home position without
+        // stored coordinates: UTC unless a test sets another.
+        setenv("TZ", "UTC", 1);
+        tzset();
 
         m_app = std::make_unique<zonara::test::OffscreenApplication<QGuiApplication>>();
     }

@@ -4,16 +4,35 @@
 
 #include "RenderTestSupport.h"
 #include "astro/Moon.h"
+#include "support/ScopedEnv.h"
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace zonara {
 namespace {
 
 double At(int y, int m, int d, int hour, int minute) {
-    return DateOf(y, m, d) + (hour * 60 + minute) / 1440.0;
+    return SerialOfDate(y, m, d) + (hour * 60 + minute) / 1440.0;
 }
+
+// The computer's zone for one scope: TZ set and the C library told, then both restored.
+class ScopedZone {
+public:
+    explicit ScopedZone(const char* zone) : m_env(std::in_place, "TZ", zone) { tzset(); }
+    ~ScopedZone() {
+        m_env.reset();
+        tzset();
+    }
+    ScopedZone(const ScopedZone&) = delete;
+    ScopedZone& operator=(const ScopedZone&) = delete;
+
+private:
+    std::optional<test::ScopedEnv> m_env;
+};
 
 TEST(FormatEventTime, WeekdayPrefixAndClock) {
     struct Row {
@@ -54,7 +73,7 @@ TSettings MoonSettings(double lat, double lon) {
 }
 
 TPanelTime Local(double local, double tzHours) {
-    return {local + tzHours / 24.0, local, tzHours};
+    return {TUtcTime::FromSerial(local + tzHours / 24.0), TLocalTime::FromSerial(local), tzHours};
 }
 
 TEST(SunMoonTexts, PolarDaysAndNights) {
@@ -72,6 +91,8 @@ TEST(SunMoonTexts, PolarDaysAndNights) {
 }
 
 TEST(SunMoonTexts, WithoutAHomeLocation) {
+    // A computer in UTC: its zone names no place either.
+    const ScopedZone zone("UTC");
     for (const auto& [lat, lon] :
          {std::pair{0.0, 0.0}, std::pair{0.0, 20.0}, std::pair{45.0, 0.0}}) {
         const TSunMoonTexts t =
@@ -81,6 +102,65 @@ TEST(SunMoonTexts, WithoutAHomeLocation) {
         EXPECT_EQ(t.set1, "   No Lat/Long");
         EXPECT_TRUE(t.rise2.empty() && t.set2.empty());
     }
+}
+
+// Minutes since midnight of "hh:nn" at pos in text; -1 when there is none.
+int MinutesAt(const std::string& text, size_t pos) {
+    int h = 0, m = 0;
+    if (pos >= text.size() || std::sscanf(text.c_str() + pos, "%2d:%2d", &h, &m) != 2)
+        return -1;
+    return h * 60 + m;
+}
+
+TEST(SunMoonTexts, FirstRunTakesThePositionOfTheComputersZone) {
+    struct Row {
+        const char* zone;
+        int sunrise, sunset; // almanac minutes, local time, at the zone's city on 21 June 2026
+    };
+    const Row rows[] = {
+        {"Europe/Berlin", 4 * 60 + 43, 21 * 60 + 33},
+        {"America/Montreal", 5 * 60 + 36, 21 * 60 + 3}, // a link: Toronto's zone
+        {"Australia/Sydney", 7 * 60 + 0, 16 * 60 + 54},
+    };
+    TSettings first(false, TSettingsEnvironment{});
+    first.FShowTime24 = true;
+    ASSERT_EQ(first.FLatitude, 0.0) << "nothing stored";
+    for (const Row& r : rows) {
+        const ScopedZone zone(r.zone);
+        // Local noon of the day: the instant 12 h minus the zone's offset after midnight UTC.
+        const double utc =
+            At(2026, 6, 21, 12, 0) + ComputerTimeAt(At(2026, 6, 21, 12, 0)).tzHours / 24;
+        const TSunMoonTexts t = SunMoonTexts(first, ComputerTimeAt(utc));
+        ASSERT_EQ(t.sunLine.rfind("Sun Rise/Set: ", 0), 0u) << r.zone << ": " << t.sunLine;
+        const int rise = MinutesAt(t.sunLine, 14);
+        const int set = MinutesAt(t.sunLine, t.sunLine.find(" - ") + 3);
+        EXPECT_NEAR(rise, r.sunrise, 5) << r.zone << ": " << t.sunLine;
+        EXPECT_NEAR(set, r.sunset, 5) << r.zone << ": " << t.sunLine;
+        EXPECT_EQ(t.rise1.find("Lat/Long"), std::string::npos) << r.zone;
+    }
+}
+
+TEST(SunMoonTexts, UtcOrAnUnknownZoneStillAsksForAPosition) {
+    TSettings first(false, TSettingsEnvironment{});
+    for (const char* name : {"UTC", "Etc/UTC", "Nowhere/Atlantis", "CET-1CEST", ""}) {
+        const ScopedZone zone(name);
+        const TSunMoonTexts t = SunMoonTexts(first, ComputerTimeAt(At(2026, 6, 21, 12, 0)));
+        EXPECT_EQ(t.sunLine, "Please enter Lat/Long in Preferences") << name;
+        EXPECT_EQ(t.rise1, "   No Lat/Long") << name;
+    }
+}
+
+TEST(SunMoonTexts, AStoredPositionWinsOverTheZone) {
+    const ScopedZone sydney("Australia/Sydney");
+    // Montréal stored, Sydney's zone: the times are Montréal's in Sydney's clock.
+    const TSettings s = MoonSettings(45.5017, -73.5673);
+    const TSunMoonTexts stored = SunMoonTexts(s, Local(At(2026, 6, 21, 12, 0), -10));
+    const TSunMoonTexts fromZone =
+        SunMoonTexts(MoonSettings(0, 0), Local(At(2026, 6, 21, 12, 0), -10));
+    EXPECT_NE(stored.sunLine, fromZone.sunLine);
+    EXPECT_EQ(stored.sunLine,
+              SunMoonTexts(s, Local(At(2026, 6, 21, 12, 0), -10), TGeoPosition{45.5017, -73.5673})
+                  .sunLine);
 }
 
 TEST(SunMoonTexts, AMoonriseOnTheDayBeforeCarriesItsWeekday) {
@@ -97,7 +177,7 @@ TEST(SunMoonTexts, AMoonriseOnTheDayBeforeCarriesItsWeekday) {
             continue;
         ++found;
         const TSunMoonTexts t = SunMoonTexts(s, Local(local, 5));
-        const int yesterday = CivilOf(local - 1).weekday;
+        const int yesterday = TLocalTime::FromSerial(local - 1).Civil().weekday;
         EXPECT_EQ(t.rise1.rfind(std::string("   (") + days[yesterday] + ") ", 0), 0u) << t.rise1;
         EXPECT_FALSE(t.rise2.empty()) << "today's own rise follows";
     }

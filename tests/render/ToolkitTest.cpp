@@ -4,6 +4,7 @@
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
 #include "render/PanelPlacement.h"
+#include "render/PanelStack.h"
 #include "render/Shapes.h"
 #include "render/TextHelpers.h"
 
@@ -181,6 +182,64 @@ TEST(PanelPlacement, CornersMonitorsOffsetsAndDesktopClamps) {
         SCOPED_TRACE(r.name);
         EXPECT_EQ(PlacePanel(100, 50, r.position, r.monitor, r.dx, r.dy, 10, area), r.expected);
     }
+}
+
+TEST(PanelPlacement, AMonitorTallerThanThePrimaryOneKeepsItsPanelsOnIt) {
+    // The primary monitor is the short one; the second reaches 360 pixels higher.
+    const std::array<TMonitorSize, 2> monitors{{{1920, 1080}, {2560, 1440}}};
+    const TPlacementArea area{monitors, 0, 4480, 1080};
+    EXPECT_EQ(MonitorVerticalSpan(area, 2).top, 0);
+    EXPECT_EQ(MonitorVerticalSpan(area, 1).top, 360);
+    EXPECT_EQ(MonitorVerticalSpan(area, 1).bottom, 1440);
+    EXPECT_EQ(PlacePanel(100, 50, 0, 2, 0, 0, 10, area), (TPoint{1930, 10}));
+    EXPECT_EQ(PlacePanel(100, 50, 3, 2, 0, 0, 10, area), (TPoint{4370, 1380}));
+    EXPECT_EQ(PlacePanel(100, 50, 0, 1, 0, 0, 10, area), (TPoint{10, 370}));
+    EXPECT_EQ(PlacePanel(100, 50, 2, 1, 0, 0, 10, area), (TPoint{10, 1380}));
+}
+
+TEST(PanelStack, PanelsAtOnePlaceStandOneAfterTheOther) {
+    const std::array<TMonitorSize, 2> monitors{{{800, 600}, {800, 600}}};
+    TPanelStack stack;
+    TPlacementArea area{monitors, 0, 1600, 600};
+    area.stack = &stack;
+    struct Row {
+        const char* name;
+        int w, h, position, monitor;
+        TPoint expected;
+    };
+    // Gap 10, margin 10.
+    const Row rows[] = {
+        {"first top-left", 200, 100, 0, 1, {10, 10}},
+        {"second top-left goes below", 150, 80, 0, 1, {10, 120}},
+        {"third top-left below both", 300, 50, 0, 1, {10, 210}},
+        {"top-left of the other monitor is its own", 200, 100, 0, 2, {810, 10}},
+        {"first bottom-right", 200, 100, 3, 1, {590, 490}},
+        {"second bottom-right goes above", 100, 60, 3, 1, {690, 420}},
+        {"first centre", 200, 100, 4, 1, {300, 250}},
+        {"another centre code is the same place", 100, 100, 7, 1, {350, 360}},
+        {"more than the monitor holds stops at its edge", 200, 500, 0, 1, {10, 100}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(PlaceStackedPanel(r.w, r.h, r.position, r.monitor, 0, 0, 10, 10, area),
+                  r.expected);
+    }
+    // Without a stack nothing moves.
+    area.stack = nullptr;
+    EXPECT_EQ(PlaceStackedPanel(200, 100, 0, 1, 0, 0, 10, 10, area), (TPoint{10, 10}));
+}
+
+TEST(PanelStack, APanelThatOverlapsNothingKeepsItsPlace) {
+    const std::array<TMonitorSize, 1> monitors{{{800, 600}}};
+    TPanelStack stack;
+    TPlacementArea area{monitors, 0, 800, 600};
+    area.stack = &stack;
+    EXPECT_EQ(PlaceStackedPanel(200, 100, 0, 1, 0, 0, 10, 10, area), (TPoint{10, 10}));
+    // The same corner, moved clear by its offsets.
+    EXPECT_EQ(PlaceStackedPanel(200, 100, 0, 1, 300, 0, 10, 10, area), (TPoint{310, 10}));
+    EXPECT_EQ(PlaceStackedPanel(200, 100, 0, 1, 0, 150, 10, 10, area), (TPoint{10, 160}));
+    stack.clear();
+    EXPECT_TRUE(stack.at(0, 1).empty());
 }
 
 } // namespace

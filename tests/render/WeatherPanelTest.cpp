@@ -9,6 +9,7 @@
 
 #include "RenderTestSupport.h"
 #include "render/DpiScale.h"
+#include "render/FramePanels.h"
 #include "render/PanelText.h"
 #include "render/WorldMap.h"
 #include "weather/WeatherTestSupport.h"
@@ -339,6 +340,83 @@ TEST_F(WeatherPanelGolden, PositionsOnOneAndThreeMonitors) {
         paint(panel, three, desk, WeatherData);
     }
     ExpectGolden(three, "weather_positions_three_monitors");
+}
+
+// The weather and the sun and moon panels in one corner stand one above the other, at scale 1
+// and 2: top-left on one monitor; on a three-monitor desk bottom-right on the short middle
+// monitor and top-left on the third, with a taller second monitor than the primary at scale 2.
+class StackedPanelsGolden : public WeatherPanelDrawing {
+protected:
+    void compose(TBitmap32& frame, const std::vector<TMonitorSize>& monitors, int pos, int monitor,
+                 double scale) {
+        settings().FWeatherPos = settings().FMoonPos = pos;
+        settings().FWeatherMonIdx = settings().FMoonMonIdx = monitor;
+        settings().FWeatherScaleFactor = settings().FMoonScaleFactor = scale;
+        settings().FCalScaleFactor = scale;
+        int width = 0, primary = monitors.front().height;
+        for (const TMonitorSize& m : monitors)
+            width += m.width;
+        TWeatherPanel weather(kIconFolder, 96);
+        TFramePanels panels(96, kIconFolder, nullptr);
+        const double local = DateOf(2026, 12, 21) + 0.5;
+        panels.composeOverMap(frame, settings(), {local + 5 / 24.0, local, 5},
+                              {monitors, 0, width, primary},
+                              [&](TBitmap32& window, const TPlacementArea& area) {
+                                  return weather.paint(window, settings(), WeatherData, area);
+                              });
+        const TRect w = weather.lastRect(), m = panels.sunMoon().rect();
+        EXPECT_TRUE(w.bottom <= m.top || m.bottom <= w.top)
+            << "weather " << w.top << ".." << w.bottom << ", sun and moon " << m.top << ".."
+            << m.bottom;
+    }
+    static void paintDesk(TBitmap32& frame, const std::vector<TMonitorSize>& desk) {
+        int bottom = 0;
+        for (const TMonitorSize& m : desk)
+            bottom = std::max(bottom, m.height);
+        for (int i = 0, left = 0; i < int(desk.size()); left += desk[size_t(i)].width, ++i)
+            for (int y = bottom - desk[size_t(i)].height; y < bottom; ++y)
+                for (int x = 0; x < desk[size_t(i)].width; ++x)
+                    frame.setPixel(left + x, y, 0xFF2A3A4E);
+    }
+
+    void SetUp() override {
+        parseProvider(waTheWeatherCompany);
+        settings().FDrawWeather = settings().FDrawMoon = true;
+        settings().FDrawCalendar = settings().FDrawClock = false;
+        settings().FLatitude = 45.5017;
+        settings().FLongitude = -73.5673;
+        settings().FMoonFontName = "Liberation Sans";
+        settings().FMoonDisplayOverride = false;
+        settings().FMoonXOff = settings().FMoonYOff = 0;
+        settings().FWeatherXOff = settings().FWeatherYOff = 0;
+    }
+};
+
+TEST_F(StackedPanelsGolden, OneMonitor) {
+    for (const double scale : {1.0, 2.0}) {
+        const int w = int(300 * scale), h = int(640 * scale);
+        TBitmap32 frame(w, h, kBackdrop);
+        compose(frame, {{w, h}}, 0, 1, scale);
+        ExpectGolden(frame, "stacked_weather_sun_moon_one_monitor_x" + std::to_string(int(scale)));
+    }
+}
+
+TEST_F(StackedPanelsGolden, ThreeMonitors) {
+    for (const double scale : {1.0, 2.0}) {
+        const int w = int(300 * scale);
+        const std::vector<TMonitorSize> desk =
+            scale == 1.0 ? std::vector<TMonitorSize>{{w, 660}, {w, 620}, {w, 660}}
+                         : std::vector<TMonitorSize>{{w, 1280}, {w, 1320}, {w, 1240}};
+        int height = 0;
+        for (const TMonitorSize& m : desk)
+            height = std::max(height, m.height);
+        TBitmap32 frame(3 * w, height, kBackdrop);
+        paintDesk(frame, desk);
+        compose(frame, desk, 3, 2, scale);
+        compose(frame, desk, 0, 3, scale);
+        ExpectGolden(frame,
+                     "stacked_weather_sun_moon_three_monitors_x" + std::to_string(int(scale)));
+    }
 }
 
 } // namespace

@@ -120,6 +120,25 @@ TEST_F(DefaultsTest, FirstRunTakesHomePositionFromTheIpLookup) {
     }
 }
 
+TEST_F(DefaultsTest, TheFirstRunTakesTheLocalesHourClockAndLaterRunsKeepTheStoredOne) {
+    for (const bool localeClock24 : {true, false}) {
+        SCOPED_TRACE(localeClock24);
+        freshTree();
+        TSettingsEnvironment env = fakeMachine();
+        env.localeUses24Hour = [localeClock24] {
+            return localeClock24;
+        };
+        EXPECT_EQ(TSettings(false, env).FShowTime24, localeClock24);
+        // The locale changes; the stored choice stays.
+        env.localeUses24Hour = [localeClock24] {
+            return !localeClock24;
+        };
+        EXPECT_EQ(TSettings(false, env).FShowTime24, localeClock24);
+    }
+    freshTree();
+    EXPECT_FALSE(TSettings(false, fakeMachine()).FShowTime24) << "no locale: 12-hour";
+}
+
 TEST_F(DefaultsTest, LaterRunsNeitherAskForThePositionNorFillTheSlots) {
     { const TSettings first(false, fakeMachine({}, 1, "1|2|First")); }
     int lookups = 0;

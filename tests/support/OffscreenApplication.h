@@ -1,8 +1,11 @@
 #pragma once
 // The offscreen Qt application of a GUI test: one application object of the given kind
 // (QApplication for widgets and message boxes, QGuiApplication for painting and fonts) on
-// the offscreen platform, unless the run chose another with QT_QPA_PLATFORM.
+// the offscreen platform, unless the run chose another with QT_QPA_PLATFORM. Qt adopts the
+// machine's locale; dates go back to the C locale's English, so a test that wants another
+// language names it.
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 
@@ -13,6 +16,7 @@ public:
     OffscreenApplication() {
         ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
         m_app = std::make_unique<Application>(m_argc, m_argv);
+        std::setlocale(LC_TIME, "C");
     }
     OffscreenApplication(const OffscreenApplication&) = delete;
     OffscreenApplication& operator=(const OffscreenApplication&) = delete;

@@ -266,11 +266,11 @@ TEST_F(WeatherDownload, XmlFeedDownloadReplacesItsSingleCacheFile) {
 
 TEST_F(WeatherDownload, TextRequestReturnsBodiesOfErrorStatuses) {
     m_server.route("/key", {401, R"({"code":401001,"message":"Invalid key"})"});
-    EXPECT_EQ(HttpGetText("  " + m_server.baseUrl() + "/key test "),
+    EXPECT_EQ(HttpGetText("  " + m_server.baseUrl() + "/key test ", settings()),
               R"({"code":401001,"message":"Invalid key"})");
     EXPECT_NE(m_server.requestHeads().back().find("GET /key+test HTTP/1.1"), std::string::npos);
     EXPECT_NE(m_server.requestHeads().back().find("Trident/7.0"), std::string::npos);
-    EXPECT_THROW(HttpGetText("http://127.0.0.1:1/"), std::runtime_error);
+    EXPECT_THROW(HttpGetText("http://127.0.0.1:1/", settings()), std::runtime_error);
 }
 
 TEST_F(WeatherDownload, FormatJsonFileLeavesOtherFilesAlone) {
@@ -285,20 +285,29 @@ TEST_F(WeatherDownload, FormatJsonFileLeavesOtherFilesAlone) {
     EXPECT_FALSE(fs::exists(m_folders.root() / "missing.json"));
 }
 
-TEST_F(WeatherDownload, ApiKeyPrompt) {
-    settings().FWeatherAPI = waTheWeatherCompany;
-    EXPECT_FALSE(ShowApiKeyPrompt(settings()));
-    EXPECT_TRUE(m_messages.empty());
-    settings().FWeatherAPI = waOpenWeatherMap;
-    EXPECT_FALSE(ShowApiKeyPrompt(settings())); // the sink answers Ok, not Yes
-    ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].caption, " Zonara");
-    EXPECT_EQ(m_messages[0].text.rfind("To use this weather feature you must enter an API Key "
-                                       "for the OpenWeatherMap weather service which",
-                                       0),
-              0u);
-    EXPECT_NE(m_messages[0].text.find("\r\n\r\nWould you like to obtain a key now?"),
-              std::string::npos);
+TEST_F(WeatherDownload, ServicesThatTakeALanguageAreAskedForTheLocalesOne) {
+    setServiceSetting(kWeatherCompanyUrlSetting, m_server.baseUrl());
+    setServiceSetting(kWeatherCompanyKeySetting, "company-key");
+    settings().FWeatherCityCode = "6077243";
+    const struct {
+        TWeatherAPI provider;
+        const char* locale;
+        const char* parameter;
+    } rows[] = {
+        {waOpenWeatherMap, "C", "&lang=en&"},
+        {waOpenWeatherMap, "de_DE.UTF-8", "&lang=de&"},
+        {waOpenWeatherMap, "zh_TW.UTF-8", "&lang=zh_tw&"},
+        {waOpenWeatherMap, "ja_JP", "&lang=ja&"},
+        {waTheWeatherCompany, "POSIX", "&language=en-US&"},
+        {waTheWeatherCompany, "fr_FR.UTF-8", "&language=fr-FR&"},
+        {waTheWeatherCompany, "es_ES.UTF-8@euro", "&language=es-ES&"},
+    };
+    for (const auto& row : rows) {
+        settings().FWeatherAPI = row.provider;
+        const TWeatherRequest request = WeatherRequestUrls(settings(), row.locale);
+        EXPECT_NE(request.url1.find(row.parameter), std::string::npos) << request.url1;
+        EXPECT_NE(request.url2.find(row.parameter), std::string::npos) << request.url2;
+    }
 }
 
 } // namespace

@@ -90,7 +90,7 @@ TEST(WeatherTexts, TimeAndDateFormats) {
     EXPECT_EQ(WeatherTimeText(46370.5, false), "12:00 PM");
     EXPECT_EQ(NoticeTimeText(morning), "07:09:03 AM");
     EXPECT_EQ(WeatherDateText(46027.0), "Jan 05"); // 2026-01-05
-    EXPECT_EQ(EnglishDayName(afternoon), "Monday");
+    EXPECT_EQ(WeatherDayName(afternoon), "Monday");
 }
 
 TEST(WeatherTexts, Iso8601WithZones) {

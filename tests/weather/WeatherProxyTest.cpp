@@ -144,18 +144,25 @@ protected:
             port, m_folders.root() / "danted.log");
     }
 
+    // tinyproxy: HTTP with Basic credentials "weather" / "s3cret".
+    std::unique_ptr<ProxyProcess> startTinyproxy() {
+        const int port = freeLoopbackPort();
+        const fs::path conf = m_folders.root() / "tinyproxy.conf";
+        writeFile(conf, "Port " + std::to_string(port) +
+                            "\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\n"
+                            "BasicAuth weather s3cret\nUser nobody\nGroup nogroup\n");
+        return std::make_unique<ProxyProcess>("tinyproxy",
+                                              std::vector<std::string>{"-d", "-c", conf.string()},
+                                              port, m_folders.root() / "tinyproxy.log");
+    }
+
     HttpTestServer m_server;
 };
 
 TEST_F(WeatherProxy, HttpProxyWithCredentials) {
-    const int port = freeLoopbackPort();
-    const fs::path conf = m_folders.root() / "tinyproxy.conf";
-    writeFile(conf, "Port " + std::to_string(port) +
-                        "\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\n"
-                        "BasicAuth weather s3cret\nUser nobody\nGroup nogroup\n");
-    ProxyProcess proxy("tinyproxy", {"-d", "-c", conf.string()}, port,
-                       m_folders.root() / "tinyproxy.log");
-    ASSERT_EQ(proxy.error(), "");
+    const auto proxy = startTinyproxy();
+    ASSERT_EQ(proxy->error(), "");
+    const int port = proxy->port();
 
     useProxy(0, port, "weather", "s3cret");
     ASSERT_TRUE(download());
@@ -205,6 +212,42 @@ TEST_F(WeatherProxy, Socks5WithUserAndPassword) {
     useProxy(2, port, "weather", "wrong");
     EXPECT_FALSE(download());
     EXPECT_EQ(m_server.requestHeads().size(), 2u);
+}
+
+// The dialog's plain-text requests (the key test) go through the proxy as the downloads do:
+// each kind of proxy carries them, and with the proxy gone they fail instead of going direct.
+TEST_F(WeatherProxy, PlainTextRequestsUseTheProxy) {
+    m_server.route("/text", {200, "plain reply"});
+    const auto tinyproxy = startTinyproxy();
+    ASSERT_EQ(tinyproxy->error(), "");
+    const int httpPort = tinyproxy->port();
+    auto dante = startDante();
+    ASSERT_EQ(dante->error(), "");
+
+    struct Row {
+        const char* name;
+        int type;
+        int port;
+        const char* user;
+        const char* password;
+    };
+    const Row rows[] = {{"HTTP with credentials", 0, httpPort, "weather", "s3cret"},
+                        {"SOCKS 4", 1, dante->port(), "", ""},
+                        {"SOCKS 5", 2, dante->port(), "", ""}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        useProxy(row.type, row.port, row.user, row.password);
+        EXPECT_EQ(HttpGetText(m_server.baseUrl() + "/text", settings()), "plain reply");
+    }
+    ASSERT_EQ(m_server.requestHeads().size(), 3u);
+    EXPECT_NE(m_server.requestHeads()[0].find("tinyproxy"), std::string::npos)
+        << m_server.requestHeads()[0]; // the proxy's Via header
+
+    const int gone = dante->port();
+    dante.reset();
+    useProxy(2, gone);
+    EXPECT_THROW(HttpGetText(m_server.baseUrl() + "/text", settings()), std::runtime_error);
+    EXPECT_EQ(m_server.requestHeads().size(), 3u);
 }
 
 } // namespace

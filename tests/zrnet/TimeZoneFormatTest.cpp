@@ -96,13 +96,86 @@ TEST(TimeZoneFormat, OrdinalSuffixes) {
     EXPECT_EQ(formatOleDate(ole(2024, 6, 22), "dNN", true, Culture::enUS()), "22ND");
 }
 
-TEST(TimeZoneFormat, SuffixReplacementRunsOverTheWholeText) {
-    // The replacement does not know which letters came from names: the "nn" of "Sonntag"
-    // turns into the suffix too.
+TEST(TimeZoneFormat, OrdinalSuffixesReplaceOnlyThePatternsOwnLetters) {
+    // Names that hold "nn" or "NN" come through whole; the suffix follows the culture.
     Culture german = Culture::enUS();
+    german.name = "de_DE.UTF-8";
     german.dayNames = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                        "Donnerstag", "Freitag", "Samstag"};
-    EXPECT_EQ(formatOleDate(ole(2023, 10, 1), "dddd dnn", true, german), "Sosttag 1st");
+    german.monthNames[0] = german.monthGenitiveNames[0] = "Januar";
+    german.monthNames[11] = german.monthGenitiveNames[11] = "Dezember";
+    Culture upper = Culture::enUS();
+    upper.dayNames[0] = "SONNTAG";
+    Culture spanish = Culture::enUS();
+    spanish.name = "es_ES.UTF-8";
+    Culture french = Culture::enUS();
+    french.name = "fr_FR.UTF-8";
+    const struct {
+        double date;
+        const char* pattern;
+        const Culture& culture;
+        const char* expected;
+    } rows[] = {
+        {ole(2023, 10, 1), "dddd dnn", german, "Sonntag 1."},
+        {ole(2026, 12, 24), "dddd, dnn MMMM", german, "Donnerstag, 24. Dezember"},
+        {ole(2026, 1, 4), "dnn MMMM", german, "4. Januar"},
+        {ole(2023, 10, 1), "dddd dNN", upper, "SONNTAG 1ST"},
+        {ole(2026, 12, 24), "dnn", spanish, "24"},
+        {ole(2026, 12, 24), "nn", spanish, ""},
+        {ole(2026, 1, 1), "dnn MMMM", french, "1er January"},
+        {ole(2026, 1, 2), "dnn MMMM", french, "2 January"},
+        {ole(2026, 6, 4), "'nn' dnn \\nnn", Culture::enUS(), "nn 4th nth"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(formatOleDate(row.date, row.pattern, true, row.culture), row.expected)
+            << row.pattern << " in " << row.culture.name;
+}
+
+// The clock panel's long date in each locale's own pattern (as the saver derives it from the
+// locale data) with the locale's own ordinal; the locales are named, never the machine's.
+TEST(TimeZoneFormat, LongDatesInNamedLocales) {
+    const struct {
+        const char* pattern;
+        const char* locale;
+        double date;
+        const char* expected;
+    } rows[] = {
+        {"dddd MMMM dnn", "C", ole(2026, 12, 24), "Thursday December 24th"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 1), "Thursday January 1st"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 2), "Friday January 2nd"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 3), "Saturday January 3rd"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 4), "Sunday January 4th"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 11), "Sunday January 11th"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 12), "Monday January 12th"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 13), "Tuesday January 13th"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 21), "Wednesday January 21st"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 22), "Thursday January 22nd"},
+        {"dddd MMMM dnn", "C", ole(2026, 1, 23), "Friday January 23rd"},
+        {"dddd MMMM dnn", "en_US.UTF-8", ole(2024, 6, 4), "Tuesday June 4th"},
+        {"dddd MMMM dNN", "C", ole(2026, 1, 22), "Thursday January 22ND"},
+        {"dddd, dnn MMMM", "de_DE.UTF-8", ole(2026, 12, 24), "Donnerstag, 24. Dezember"},
+        {"dddd, dnn MMMM", "de_DE.UTF-8", ole(2026, 1, 4), "Sonntag, 4. Januar"},
+        {"dddd, dNN MMMM", "de_DE.UTF-8", ole(2026, 1, 1), "Donnerstag, 1. Januar"},
+        {"dddd dnn MMMM", "fr_FR.UTF-8", ole(2026, 1, 1), "jeudi 1er janvier"},
+        {"dddd dnn MMMM", "fr_FR.UTF-8", ole(2026, 12, 24), "jeudi 24 décembre"},
+        {"dddd, dnn 'de' MMMM", "es_ES.UTF-8", ole(2026, 12, 24), "jueves, 24 de diciembre"},
+        {"M月dnn日dddd", "ja_JP.UTF-8", ole(2026, 12, 24), "12月24日木曜日"},
+        {"M月dnn日dddd", "ja_JP.UTF-8", ole(2026, 1, 1), "1月1日木曜日"},
+    };
+    for (const auto& row : rows) {
+        // The reference locales need no locale data; the others must be there.
+        const std::string_view name = row.locale;
+        if (name != "C" && !name.starts_with("en_US")) {
+            locale_t probe = newlocale(LC_TIME_MASK, row.locale, static_cast<locale_t>(nullptr));
+            if (probe)
+                freelocale(probe);
+            else
+                ADD_FAILURE() << row.locale << " is not installed: scripts/setup.sh generates it";
+        }
+        EXPECT_EQ(formatOleDate(row.date, row.pattern, true, Culture::fromLocale(row.locale)),
+                  row.expected)
+            << row.pattern << " in " << row.locale;
+    }
 }
 
 TEST(TimeZoneFormat, OleDatesBeforeTheEpochCountTheFractionForward) {
@@ -123,8 +196,8 @@ TEST(TimeZoneFormat, CLocaleMeansEnUS) {
 
 TEST(TimeZoneFormat, OtherLocalesComeFromTheCLibrary) {
     locale_t probe = newlocale(LC_TIME_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
-    if (!probe)
-        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    ASSERT_NE(probe, static_cast<locale_t>(nullptr))
+        << "de_DE.UTF-8 is not installed: scripts/setup.sh generates it";
     freelocale(probe);
     const Culture german = Culture::fromLocale("de_DE.UTF-8");
     EXPECT_EQ(german.dayNames[0], "Sonntag");

@@ -237,7 +237,7 @@ std::string httpDate(int64_t unixSeconds) {
                                    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const CivilDateTime c = civilFromSeconds(unixSeconds);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[c.dayOfWeek], c.day,
+    std::snprintf(buf, sizeof buf, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[c.weekday], c.day,
                   months[c.month - 1], c.year, c.hour, c.minute, c.second);
     return buf;
 }

@@ -8,6 +8,7 @@
 // else from the "# version" line of tzdata.zi, else from +VERSION. Every zone is decoded
 // before anything is written, and the file is replaced atomically.
 
+#include "platform/AtomicFile.h"
 #include "zrnet/tz/TimeZone.h"
 #include "zrnet/tz/TzdbBundle.h"
 #include "zrnet/tz/TzifReader.h"
@@ -157,17 +158,14 @@ int run(const Options& options) {
     }
 
     const std::vector<uint8_t> bundle = writer.build();
-    const fs::path temp = options.output.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bundle.data()),
-                  static_cast<std::streamsize>(bundle.size()));
-        if (!out.flush()) {
-            std::cerr << "tzbundle: cannot write " << temp << "\n";
-            return 1;
-        }
+    try {
+        zonara::platform::writeFileAtomically(
+            options.output,
+            std::string_view(reinterpret_cast<const char*>(bundle.data()), bundle.size()));
+    } catch (const std::exception& e) {
+        std::cerr << "tzbundle: " << e.what() << "\n";
+        return 1;
     }
-    fs::rename(temp, options.output);
     std::cout << "tzbundle: " << zones << " zones, " << aliases << " aliases, version "
               << (options.dataVersion.empty() ? versionOf(root) : options.dataVersion) << ", "
               << bundle.size() << " bytes -> " << options.output.string() << "\n";

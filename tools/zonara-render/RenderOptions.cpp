@@ -1,5 +1,6 @@
 #include "tools/zonara-render/RenderOptions.h"
 
+#include "platform/DateTime.h"
 #include "platform/Registry.h"
 
 #include <algorithm>
@@ -145,8 +146,9 @@ std::optional<double> ParseUtcInstant(const std::string& text) {
     const year_month_day date{year{*y}, month{unsigned(*mo)}, day{unsigned(*d)}};
     if (!date.ok())
         return std::nullopt;
-    const auto days = (sys_days{date} - sys_days{year{1899} / 12 / 30}).count();
-    return double(days) + (*h * 3600 + *mi * 60 + *s) / 86400.0;
+    return TUtcTime::FromCivil(
+               {.year = *y, .month = *mo, .day = *d, .hour = *h, .minute = *mi, .second = *s})
+        .Serial();
 }
 
 std::optional<TSettingOverride> ParseSettingOverride(const std::string& text) {

@@ -1,6 +1,7 @@
 #include "tools/zonara-render/Wallpaper.h"
 
 #include "astro/Sun.h"
+#include "platform/AtomicFile.h"
 #include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
@@ -300,29 +301,18 @@ std::optional<TWallpaperOptions> ParseWallpaperOptions(const std::vector<std::st
 
 bool ReplaceFileAtomically(const std::filesystem::path& target,
                            const std::function<bool(const std::filesystem::path&)>& write) {
-    const std::filesystem::path folder =
-        target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    // Hidden, and with the target's extension, which tells image writers the format.
-    std::string pattern =
-        (folder / ("." + target.stem().string() + ".XXXXXX" + target.extension().string()))
-            .string();
-    const int fd = ::mkstemps(pattern.data(), static_cast<int>(target.extension().string().size()));
-    if (fd < 0)
-        return false;
-    ::fchmod(fd, 0644);
-    ::close(fd);
-    const std::filesystem::path temporary(pattern);
-    bool written = false;
     try {
-        written = write(temporary);
+        // The temporary file keeps the target's extension, which tells image writers the format.
+        platform::AtomicFileWriter writer(
+            target, platform::AtomicFileOptions().withTemporarySuffix(target.extension().string()));
+        if (!write(writer.temporaryPath()))
+            return false;
+        writer.commit();
+        return true;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "zonara-render: %s\n", e.what());
-    }
-    if (!written || std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::filesystem::remove(temporary);
         return false;
     }
-    return true;
 }
 
 long long MillisecondsToNextPicture(long long nowMs, double everyMinutes) {

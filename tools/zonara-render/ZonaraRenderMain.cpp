@@ -4,6 +4,7 @@
 // folder as they are: nothing is downloaded, and without a cache the panel shows its no-data
 // box.
 #include "astro/Sun.h"
+#include "platform/DateTime.h"
 #include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
@@ -43,7 +44,8 @@ struct TZoneAtInstant {
         const std::string saved = old ? old : "";
         setenv("TZ", zone.c_str(), 1);
         tzset();
-        const std::time_t t = static_cast<std::time_t>(std::llround((utc - 25569.0) * 86400.0));
+        const std::time_t t =
+            static_cast<std::time_t>(std::llround(TUtcTime::FromSerial(utc).UnixSeconds()));
         std::tm local{};
         localtime_r(&t, &local);
         if (old)
@@ -55,11 +57,13 @@ struct TZoneAtInstant {
     }
     double localTime(const std::string& zone) const {
         const std::tm l = at(zone);
-        using namespace std::chrono;
-        const year_month_day d{year{l.tm_year + 1900}, month{unsigned(l.tm_mon + 1)},
-                               day{unsigned(l.tm_mday)}};
-        return double((sys_days{d} - sys_days{year{1899} / 12 / 30}).count()) +
-               (l.tm_hour * 3600 + l.tm_min * 60 + l.tm_sec) / 86400.0;
+        return TLocalTime::FromCivil({.year = l.tm_year + 1900,
+                                      .month = l.tm_mon + 1,
+                                      .day = l.tm_mday,
+                                      .hour = l.tm_hour,
+                                      .minute = l.tm_min,
+                                      .second = l.tm_sec})
+            .Serial();
     }
 };
 
@@ -73,8 +77,8 @@ TMonitorLayout LayoutOf(const cli::TRenderOptions& o) {
 
 // The weather panel from the cached documents; forecast days count from the frame's instant.
 // Returns where the panel was drawn.
-TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout,
-                           const TSettings& settings, double utc) {
+TRect DrawWeatherFromCache(TBitmap32& frame, const TPlacementArea& area, const TSettings& settings,
+                           double utc) {
     std::unique_ptr<ScopedUtcNowOverride> at;
     if (utc != 0.0)
         at = std::make_unique<ScopedUtcNowOverride>(utc);
@@ -83,7 +87,7 @@ TRect DrawWeatherFromCache(TBitmap32& frame, const TMonitorLayout& layout,
     TWeatherPanel panel(GetCommonDataPath(), ScreenPpi(), [](const std::string& text) {
         std::fprintf(stderr, "zonara-render: %s\n", text.c_str());
     });
-    PaintWeatherPanel(panel, frame, settings, layout.placementArea(),
+    PaintWeatherPanel(panel, frame, settings, area,
                       [&] { return UpdateWeather(settings, &offline); });
     return panel.lastRect();
 }
@@ -124,8 +128,9 @@ int Render(const cli::TRenderOptions& o) {
         // What the saver draws over the map at that minute, with the computer's clock then.
         TFramePanels over(ScreenPpi(), dataDir, NetIsPublicHolidayByCounty);
         over.composeOverMap(
-            frame, settings, ComputerTimeAt(utc), layout.placementArea(), [&](TBitmap32& window) {
-                return DrawWeatherFromCache(window, layout, settings, o.at.has_value() ? utc : 0.0);
+            frame, settings, ComputerTimeAt(TUtcTime::FromSerial(utc)), layout.placementArea(),
+            [&](TBitmap32& window, const TPlacementArea& area) {
+                return DrawWeatherFromCache(window, area, settings, o.at.has_value() ? utc : 0.0);
             });
     }
 

@@ -1,53 +1,51 @@
 #pragma once
-// Civil-time arithmetic shared by the zone engine and the formatters: proleptic Gregorian
-// dates, seconds since the Unix epoch, and OLE Automation dates (days since 30 December
-// 1899 00:00, the fraction being the time of day).
+// The zone engine's view of the shared time value (platform/DateTime): seconds since the Unix
+// epoch on some clock, civil fields, and the serial dates of the C interface with the range
+// the interface accepts.
 
-#include <chrono>
+#include "platform/DateTime.h"
+
 #include <cstdint>
 
 namespace zonara::net::tz {
 
-inline constexpr int64_t kSecondsPerDay = 86400;
-inline constexpr int64_t kMillisPerDay = kSecondsPerDay * 1000;
-// Days from 30 December 1899 to 1 January 1970.
-inline constexpr int64_t kOleEpochToUnixDays = 25569;
+using zonara::kMillisPerDay;
+using zonara::kSecondsPerDay;
+inline constexpr int64_t kOleEpochToUnixDays = zonara::kUnixEpochSerialDays;
 
-struct CivilDateTime {
-    int year = 1970;
-    int month = 1; // 1..12
-    int day = 1;   // 1..31
-    int hour = 0;  // 0..23
-    int minute = 0;
-    int second = 0;
-    int millisecond = 0;
-    int dayOfWeek = 4; // 0 = Sunday .. 6 = Saturday
-};
+using CivilDateTime = zonara::TCivilTime;
 
-// Days since 1970-01-01 of a proleptic Gregorian date (month and day may overflow, as in
-// mktime: 13/1 is January of the next year).
-int64_t daysFromCivil(int64_t year, int month, int day);
+inline int64_t daysFromCivil(int64_t year, int month, int day) {
+    return DaysFromCivil(year, month, day);
+}
 bool isLeapYear(int64_t year);
 int daysInMonth(int64_t year, int month);
-// 0 = Sunday .. 6 = Saturday.
-int weekdayOfDays(int64_t daysSinceEpoch);
+inline int weekdayOfDays(int64_t daysSinceEpoch) {
+    return WeekdayOfUnixDays(daysSinceEpoch);
+}
 
-// Seconds (or milliseconds) since 1970-01-01 00:00 of some clock (UTC or a wall clock) split
-// into fields. Floor division, so negative values land in the right day.
-CivilDateTime civilFromSeconds(int64_t seconds);
-CivilDateTime civilFromMillis(int64_t millis);
-int64_t secondsFromCivil(const CivilDateTime& civil);
+inline CivilDateTime civilFromMillis(int64_t millis) {
+    return CivilOfUnixMillis(millis);
+}
+inline CivilDateTime civilFromSeconds(int64_t seconds) {
+    return CivilOfUnixMillis(seconds * 1000);
+}
+inline int64_t secondsFromCivil(const CivilDateTime& civil) {
+    return DaysFromCivil(civil.year, civil.month, civil.day) * kSecondsPerDay + civil.hour * 3600 +
+           civil.minute * 60 + civil.second;
+}
 // The civil year of a second count, without building the other fields.
 int64_t yearOfSeconds(int64_t seconds);
 
-// OLE Automation dates. Before 1899-12-30 the integer part counts days backwards while the
-// fraction still moves forwards in the day (-1.25 is 1899-12-29 06:00), as the OLE form has it.
-// Milliseconds are rounded to the nearest. Values outside years 1..9999 are rejected: the
-// conversion returns false.
+// Serial dates outside years 1..9999 are rejected: the conversion returns false.
 bool oleDateToMillis(double oleDate, int64_t& millis);
-double millisToOleDate(int64_t millis);
+inline double millisToOleDate(int64_t millis) {
+    return SerialOfUnixMillis(millis);
+}
 
 // The system clock as milliseconds since the Unix epoch (UTC).
-int64_t utcNowMillis();
+inline int64_t utcNowMillis() {
+    return TUtcTime::Now().UnixMillis();
+}
 
 } // namespace zonara::net::tz

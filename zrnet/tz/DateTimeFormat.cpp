@@ -1,5 +1,8 @@
 #include "zrnet/tz/DateTimeFormat.h"
 
+#include "platform/DateTime.h"
+
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdio>
@@ -207,8 +210,8 @@ std::string formatCustom(const CivilDateTime& v, std::string_view p, const Cultu
         case 'd':
             out += n == 1   ? std::to_string(v.day)
                    : n == 2 ? twoDigits(v.day)
-                   : n == 3 ? c.abbreviatedDayNames[v.dayOfWeek]
-                            : c.dayNames[v.dayOfWeek];
+                   : n == 3 ? c.abbreviatedDayNames[v.weekday]
+                            : c.dayNames[v.weekday];
             break;
         case 'M':
             out += n == 1   ? std::to_string(v.month)
@@ -381,34 +384,56 @@ std::string formatDateTime(const CivilDateTime& value, std::string_view pattern,
 }
 
 std::string ordinalSuffix(int day) {
-    const int tens = day % 100;
-    if (tens >= 11 && tens <= 13)
-        return "th";
-    switch (day % 10) {
-    case 1:
-        return "st";
-    case 2:
-        return "nd";
-    case 3:
-        return "rd";
-    default:
-        return "th";
-    }
+    return DayOrdinalSuffix("en", day);
 }
 
-std::string applyOrdinalSuffixes(std::string text, int day) {
-    auto replaceAll = [&](std::string_view from, const std::string& to) {
-        for (size_t at = text.find(from); at != std::string::npos;
-             at = text.find(from, at + to.size()))
-            text.replace(at, from.size(), to);
-    };
-    std::string lower = ordinalSuffix(day);
+std::string ordinalSuffix(const Culture& culture, int day) {
+    if (&culture == &Culture::enUS() || &culture == &Culture::invariant() ||
+        culture.name == "en-US" || culture.name == "invariant")
+        return ordinalSuffix(day);
+    return DayOrdinalSuffix(LanguageOfLocale(culture.name), day);
+}
+
+std::string patternWithOrdinalSuffixes(std::string_view pattern, const Culture& culture, int day) {
+    const std::string lower = ordinalSuffix(culture, day);
     std::string upper = lower;
     for (char& ch : upper)
         ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-    replaceAll("nn", lower);
-    replaceAll("NN", upper);
-    return text;
+    // A suffix goes in as quoted text, so the pattern language reads none of its letters.
+    auto quoted = [](const std::string& suffix) {
+        return suffix.empty() ? std::string() : "'" + suffix + "'";
+    };
+    std::string out;
+    for (size_t i = 0; i < pattern.size();) {
+        const char ch = pattern[i];
+        if (ch == '\\') {
+            out.append(pattern.substr(i, 2));
+            i += 2;
+            continue;
+        }
+        if (ch == '\'' || ch == '"') {
+            size_t j = i + 1;
+            while (j < pattern.size() && pattern[j] != ch)
+                j += pattern[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, pattern.size());
+            out.append(pattern.substr(i, j - i));
+            i = j;
+            continue;
+        }
+        if ((ch == 'n' || ch == 'N') && i + 1 < pattern.size() && pattern[i + 1] == ch) {
+            out += quoted(ch == 'n' ? lower : upper);
+            i += 2;
+            continue;
+        }
+        out += ch;
+        ++i;
+    }
+    // Still a custom pattern when a bare suffix left one letter or nothing ("dnn" in Spanish).
+    if (out.empty())
+        return "''";
+    if (out.size() == 1)
+        return "%" + out;
+    return out;
 }
 
 } // namespace zonara::net::tz

@@ -51,7 +51,12 @@ std::string formatDateTime(const CivilDateTime& value, std::string_view pattern,
 
 // "st", "nd", "rd" or "th" for a day number (11th to 13th included).
 std::string ordinalSuffix(int day);
-// Replaces every "nn" by the lower-case suffix of `day` and every "NN" by the upper-case one.
-std::string applyOrdinalSuffixes(std::string text, int day);
+// The ordinal suffix of a day number in the culture's language ("th" in English, "." in
+// German, "" where dates use the bare number).
+std::string ordinalSuffix(const Culture& culture, int day);
+// The pattern with each of its own "nn" replaced by the quoted lower-case ordinal suffix of
+// `day` and each "NN" by the upper-case one; quoted and escaped text stays as it is, so
+// names that the pattern later fills in ("Sonntag", "Januar") never change.
+std::string patternWithOrdinalSuffixes(std::string_view pattern, const Culture& culture, int day);
 
 } // namespace zonara::net::tz

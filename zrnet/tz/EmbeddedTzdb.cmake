@@ -12,6 +12,8 @@ add_library(zrnet_tzdata STATIC
     ${ZRNET_TZ_DIR}/CivilTime.cpp ${ZRNET_TZ_DIR}/PosixTzRule.cpp ${ZRNET_TZ_DIR}/TimeZone.cpp
     ${ZRNET_TZ_DIR}/TzdbBundle.cpp ${ZRNET_TZ_DIR}/TzifReader.cpp)
 target_include_directories(zrnet_tzdata PUBLIC ${PROJECT_SOURCE_DIR})
+# The shared time value (platform/DateTime).
+target_link_libraries(zrnet_tzdata PUBLIC zonara_platform)
 
 set(ZRNET_BUILTIN_TZDB ${CMAKE_CURRENT_BINARY_DIR}/builtin-tzdb.nzd)
 set(zoneinfo_stamp)

@@ -232,8 +232,13 @@ std::string formatOleDate(double oleDate, std::string_view pattern, bool useExte
         const int64_t wallSec = secondsFromCivil(wall);
         return computerZoneOffsetSec(wallSec - computerZoneOffsetSec(wallSec));
     };
-    std::string text = formatDateTime(value, pattern, culture, localOffset);
-    return useExtended ? applyOrdinalSuffixes(std::move(text), value.day) : text;
+    if (!useExtended)
+        return formatDateTime(value, pattern, culture, localOffset);
+    // A one-letter standard pattern holds no "nn" of its own.
+    if (pattern.size() == 1)
+        return formatDateTime(value, pattern, culture, localOffset);
+    return formatDateTime(value, patternWithOrdinalSuffixes(pattern, culture, value.day), culture,
+                          localOffset);
 }
 
 int32_t computerZoneOffsetSec(int64_t unixSeconds) {

@@ -63,8 +63,8 @@ private:
 };
 
 // CSFormatDateTime: formats an OLE Automation date with a pattern in a culture and, when
-// `useExtended`, replaces "nn"/"NN" by the day's ordinal suffix. Throws on a bad date or
-// pattern.
+// `useExtended`, replaces the pattern's own "nn"/"NN" (never letters of a name it fills in)
+// by the day's ordinal suffix in the culture's language. Throws on a bad date or pattern.
 std::string formatOleDate(double oleDate, std::string_view pattern, bool useExtended,
                           const Culture& culture);
 

@@ -1,5 +1,6 @@
 #include "zrnet/tz/TzdbUpdater.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/SpecialFolders.h"
 #include "zrnet/NetMessages.h"
 #include "zrnet/NetSettings.h"
@@ -130,7 +131,7 @@ std::shared_ptr<ZoneProvider> downloadDatabase(const std::string& url, const fs:
         removeQuietly(temp);
         throw std::runtime_error(std::string("the downloaded database is unusable: ") + e.what());
     }
-    fs::rename(temp, target);
+    platform::moveFileOverAtomically(temp, target);
     return provider;
 }
 

@@ -1,6 +1,6 @@
 #include "zrnet/util/TitleCase.h"
 
-#include "zrnet/Utf16.h"
+#include "platform/Utf16.h"
 
 #include <algorithm>
 #include <cctype>
@@ -98,23 +98,11 @@ char32_t titleIn(char32_t c, bool turkic) {
 }
 
 template <class Map> std::string mapCodePoints(std::string_view utf8, Map&& map) {
-    const std::u16string text = toUtf16(utf8);
-    std::u16string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        char32_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF)
-            c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        const char32_t mapped = map(c);
-        if (mapped < 0x10000) {
-            out += static_cast<char16_t>(mapped);
-        } else {
-            out += static_cast<char16_t>(0xD800 + ((mapped - 0x10000) >> 10));
-            out += static_cast<char16_t>(0xDC00 + ((mapped - 0x10000) & 0x3FF));
-        }
-    }
-    return fromUtf16(out);
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();)
+        platform::appendUtf8(out, map(platform::decodeUtf8(utf8, i)));
+    return out;
 }
 
 } // namespace

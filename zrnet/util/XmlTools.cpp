@@ -1,7 +1,8 @@
 #include "zrnet/util/XmlTools.h"
 
+#include "platform/AtomicFile.h"
+#include "platform/Utf16.h"
 #include "zrnet/Utf16.h"
-#include "zrnet/util/AtomicFile.h"
 
 #include <algorithm>
 #include <array>
@@ -41,18 +42,6 @@ std::string readFileBytes(const fs::path& file) {
     return bytes;
 }
 
-void appendCodePoint(std::u16string& out, char32_t cp) {
-    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x10000) {
-        out += static_cast<char16_t>(cp);
-    } else {
-        cp -= 0x10000;
-        out += static_cast<char16_t>(0xD800 + (cp >> 10));
-        out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
-    }
-}
-
 uint32_t byteAt(std::string_view bytes, size_t i) {
     return static_cast<unsigned char>(bytes[i]);
 }
@@ -75,8 +64,8 @@ std::string fromUtf32Bytes(std::string_view bytes, bool bigEndian) {
     for (size_t i = 0; i + 3 < bytes.size(); i += 4) {
         const uint32_t b0 = byteAt(bytes, i), b1 = byteAt(bytes, i + 1), b2 = byteAt(bytes, i + 2),
                        b3 = byteAt(bytes, i + 3);
-        appendCodePoint(text, bigEndian ? (b0 << 24 | b1 << 16 | b2 << 8 | b3)
-                                        : (b3 << 24 | b2 << 16 | b1 << 8 | b0));
+        platform::appendUtf16(text, bigEndian ? (b0 << 24 | b1 << 16 | b2 << 8 | b3)
+                                              : (b3 << 24 | b2 << 16 | b1 << 8 | b0));
     }
     if (bytes.size() % 4 != 0)
         text += u'\uFFFD';
@@ -336,22 +325,13 @@ std::string_view localName(std::string_view qualifiedName) {
 bool startsAsName(std::string_view localPart) {
     if (localPart.empty())
         return false;
-    const auto lead = static_cast<unsigned char>(localPart[0]);
-    if (lead < 0x80)
-        return lead != '-' && lead != '.' && !std::isdigit(lead);
+    size_t at = 0;
+    const char32_t first = platform::decodeUtf8(localPart, at);
+    if (first < 0x80)
+        return first != '-' && first != '.' && !std::isdigit(static_cast<int>(first));
     // Name characters that may not start a name: U+00B7, U+0300-U+036F, U+203F-U+2040.
-    const auto at = [&](size_t i) {
-        return i < localPart.size() ? static_cast<unsigned char>(localPart[i]) : 0u;
-    };
-    const uint32_t twoByte = ((lead & 0x1Fu) << 6) | (at(1) & 0x3Fu);
-    if ((lead & 0xE0u) == 0xC0u)
-        return twoByte != 0xB7 && !(twoByte >= 0x300 && twoByte <= 0x36F);
-    if ((lead & 0xF0u) == 0xE0u) {
-        const uint32_t threeByte =
-            ((lead & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu);
-        return threeByte != 0x203F && threeByte != 0x2040;
-    }
-    return true;
+    return first != 0xB7 && !(first >= 0x300 && first <= 0x36F) && first != 0x203F &&
+           first != 0x2040;
 }
 
 // The bare name of an element or attribute, refused where the bare name would not be a name.
@@ -434,7 +414,8 @@ std::string formatXml(const fs::path& fileName) {
         parseDocument(text, document);
         pugi::xml_document rebuilt;
         RemoveAllNamespaces(document.document_element(), rebuilt);
-        writeFileAtomically(fileName, serialiseIndented(rebuilt, text.size()));
+        platform::writeFileAtomically(fileName, serialiseIndented(rebuilt, text.size()),
+                                      platform::AtomicFileOptions().followingSymlinks());
         return {};
     } catch (const std::exception& failure) {
         return std::string(kPrefix) + failure.what();
@@ -474,7 +455,8 @@ bool mergeXml(const fs::path& file1, const fs::path& file2, const fs::path& file
         size_t sizeHint = 0;
         for (const fs::path* file : {&file1, &file2})
             sizeHint += static_cast<size_t>(fs::file_size(*file));
-        writeFileAtomically(file3, serialiseIndented(first, sizeHint));
+        platform::writeFileAtomically(file3, serialiseIndented(first, sizeHint),
+                                      platform::AtomicFileOptions().followingSymlinks());
         return true;
     } catch (...) {
         return false;

@@ -5,7 +5,9 @@
 //   durability_writer settings              the settings hive, one key of many values
 //   durability_writer tzdb                  the time-zone database through its updater
 //   durability_writer weather URL1 URL2     the JSON weather cache through its download
+//   durability_writer atomic FILE           any file through the shared atomic replacement
 
+#include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "settings/ZRSettings.h"
 #include "weather/WeatherProviders.h"
@@ -69,6 +71,20 @@ int downloadWeatherForever(const std::string& current, const std::string& foreca
     }
 }
 
+// Each generation is one repeated line, large enough that most kills land between the
+// write and the rename.
+int replaceFileForever(const std::filesystem::path& file) {
+    for (long generation = 0;; ++generation) {
+        std::string line =
+            "generation " + std::to_string(::getpid()) + "-" + std::to_string(generation) + "\n";
+        std::string content;
+        for (int i = 0; i < 20000; ++i)
+            content += line;
+        zonara::platform::writeFileAtomically(file, content);
+        signalReady();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -83,6 +99,10 @@ int main(int argc, char** argv) {
         zonara::WeatherFCFile = std::filesystem::path(argv[4]).replace_extension(".fc").string();
         return downloadWeatherForever(argv[2], argv[3]);
     }
-    std::fprintf(stderr, "usage: durability_writer settings | tzdb | weather URL1 URL2 CACHE\n");
+    if (mode == "atomic" && argc == 3)
+        return replaceFileForever(argv[2]);
+    std::fprintf(
+        stderr,
+        "usage: durability_writer settings | tzdb | weather URL1 URL2 CACHE | atomic FILE\n");
     return 2;
 }

@@ -1,4 +1,4 @@
-#include "location/UrlEncode.h"
+#include "services/UrlEncode.h"
 
 namespace zonara {
 

@@ -1,14 +1,19 @@
-#include "location/WeatherKeyTest.h"
+#include "weather/WeatherKeyTest.h"
 
-#include "location/LocationServices.h"
-#include "location/UrlEncode.h"
-#include "weather/WeatherProviders.h"
+#include "services/ServiceSettings.h"
+#include "services/UrlEncode.h"
 #include "weather/WeatherServices.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace zonara {
+namespace {
+
+// A working key brings a small document; anything larger is refused unread.
+constexpr size_t kKeyTestReplyLimit = 2u << 20;
+
+} // namespace
 
 TWeatherKeyTest PrepareWeatherKeyTest(const TSettings& settings, const std::string& key) {
     TWeatherKeyTest test;
@@ -40,7 +45,8 @@ bool WeatherKeyReplyWorks(bool openWeatherMap, std::string_view reply) {
 bool RunWeatherKeyTest(const TWeatherKeyTest& test, const std::atomic<bool>* cancel) {
     HttpOptions options = test.options;
     options.cancel = cancel;
-    return WeatherKeyReplyWorks(test.openWeatherMap, LocationGet(test.url, options).body);
+    options.maxBodyBytes = kKeyTestReplyLimit;
+    return WeatherKeyReplyWorks(test.openWeatherMap, HttpGetReply(test.url, options).body);
 }
 
 } // namespace zonara

@@ -1,11 +1,12 @@
 #pragma once
-// Tolerant reads from provider JSON: a missing key, a wrong type or null gives 0 / "".
+// Tolerant reads from service replies in JSON: a missing key, a wrong type or null gives
+// 0 / "".
 
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
-namespace zonara::weatherjson {
+namespace zonara::jsonread {
 
 using nlohmann::json;
 
@@ -45,4 +46,4 @@ inline std::string text(const json& j, std::string_view key) {
     return asText(member(j, key));
 }
 
-} // namespace zonara::weatherjson
+} // namespace zonara::jsonread
