@@ -6,6 +6,7 @@
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
 #include "platform/Registry.h"
+#include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
@@ -84,7 +85,7 @@ std::string describe(const std::exception_ptr& error) {
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
-        return "Unknown error while drawing the screen saver.";
+        return platform::TranslateText("MainForm", "Unknown error while drawing the screen saver.");
     }
 }
 
@@ -246,7 +247,7 @@ void TMainForm::PrepareSaverWindow() {
         setContextMenuPolicy(Qt::PreventContextMenu);
         m_popupMenu = new QMenu(this);
         m_popupMenu->setObjectName("PopupMenu1");
-        QAction* exit = m_popupMenu->addAction("Exit");
+        QAction* exit = m_popupMenu->addAction(platform::TranslateText("MainForm", "Exit").c_str());
         exit->setObjectName("Exit1");
         connect(exit, &QAction::triggered, this, &QWidget::close);
         // The application never shows a taskbar entry.
@@ -364,7 +365,8 @@ void TMainForm::DoPreviewDrawing() {
         // Without its earth maps the picture can never be drawn: end rather than follow the
         // window with nothing. Nobody can answer a box there; the text goes to stderr.
         if (!m_mapLoaded || dynamic_cast<const TMapImageError*>(&e) != nullptr) {
-            EndWithError(std::string(e.what()) + " The screen saver cannot proceed.");
+            EndWithError(std::string(e.what()) +
+                         platform::TranslateText("MainForm", " The screen saver cannot proceed."));
             return;
         }
         ReportFrameError(std::string("Preview: ") + e.what());

@@ -6,6 +6,7 @@
 #include "app/X11Window.h"
 #include "config_ui/ZRPrefs.h"
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
 
@@ -53,6 +54,7 @@ int RunSaver(const TZonaraHooks& hooks, bool hostedByXScreenSaver) {
     if (hooks.configureForm)
         hooks.configureForm(options);
     TMainForm form(SaverMode, SaverParentWnd, std::move(options));
+    form.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     if (form.terminated())
         return form.exitCode();
     if (ShowsSaverWindow(SaverMode)) {
@@ -125,8 +127,9 @@ int ZonaraMain(int argc, char** argv, const TZonaraHooks& hooks) {
     std::call_once(timeZoneSetup, [&] { timeZones.emplace(GetCommonDataPath()); });
 
     QApplication app(argc, argv);
+    // No display name: Qt would append it to every window title, the dialog's included.
     QApplication::setApplicationName("zonarascr");
-    QApplication::setApplicationDisplayName(kApplicationTitle);
+    const platform::TTranslations translations;
     ApplicationHelpFile = kApplicationHelpFile;
     if (command.xscreensaver && SaverParentWnd == 0) {
         SaverParentWnd = DefaultRootWindow();

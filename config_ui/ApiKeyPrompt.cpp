@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/ShellOpen.h"
+#include "platform/Translations.h"
 #include "services/ServiceSettings.h"
 #include "services/ZRGlobal.h"
 #include "weather/WeatherServices.h"
@@ -20,13 +21,18 @@ bool ShowApiKeyPrompt(const TSettings& settings) {
     else
         return false;
     const std::string caption = " Zonara";
-    const std::string question =
-        "To use this weather feature you must enter an API Key for the " + provider +
-        " weather service which is the data provider for Zonara's weather features. This "
-        "service is free but each user has to register for an API key in order to use this "
-        "service. Once you have your API key, simply copy it into the \"API Key\" setting of "
-        "the \"Weather (Options)\" preferences page and this will activate Zonara's weather "
-        "features.\r\n\r\nWould you like to obtain a key now?";
+    using platform::FillArgs;
+    using platform::TranslateText;
+    const std::string question = FillArgs(
+        TranslateText("WeatherProviders",
+                      "To use this weather feature you must enter an API Key for the %1 weather "
+                      "service which is the data provider for Zonara's weather features. This "
+                      "service is free but each user has to register for an API key in order to "
+                      "use this service. Once you have your API key, simply copy it into the "
+                      "\"API Key\" setting of the \"Weather (Options)\" preferences page and "
+                      "this will activate Zonara's weather features.\r\n\r\nWould you like to "
+                      "obtain a key now?"),
+        {provider});
     if (showMessage(MessageKind::Confirmation, question, caption, MessageButtons::YesNo) !=
         MessageResult::Yes)
         return false;
@@ -37,9 +43,11 @@ bool ShowApiKeyPrompt(const TSettings& settings) {
         return true;
     }
     const std::string guide =
-        "Please note that we have created a PDF document that can walk you through this "
-        "process. If you would like to review this document before proceeding, click \"Yes\" "
-        "below. Click \"No\" if you just want to proceed directly to the Tomorrow.io website.";
+        TranslateText("WeatherProviders",
+                      "Please note that we have created a PDF document that can walk you through "
+                      "this process. If you would like to review this document before proceeding, "
+                      "click \"Yes\" below. Click \"No\" if you just want to proceed directly to "
+                      "the Tomorrow.io website.");
     if (showMessage(MessageKind::Confirmation, guide, caption, MessageButtons::YesNo) ==
         MessageResult::Yes)
         shellOpen(GetCommonDataPath() + "Tomorrow_Configuration_Process.pdf");

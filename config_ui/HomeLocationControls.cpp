@@ -167,8 +167,9 @@ void THomeLocationControls::BtnGeoCodeClick() {
                 ->text()
                 .toStdString();
         if (address.empty()) {
-            platform::showMessage(MessageKind::Warning,
-                                  "You have not entered an address in the edit box.", kCaption);
+            platform::showMessage(
+                MessageKind::Warning,
+                tr("You have not entered an address in the edit box.").toStdString(), kCaption);
             return;
         }
         m_addresses->clear();
@@ -207,26 +208,31 @@ void THomeLocationControls::showOutcome(Outcome outcome) {
     const std::string status = QString::fromStdString(outcome.status).toUpper().toStdString();
     if (outcome.noInternet) {
         platform::showMessage(MessageKind::Warning,
-                              "Could not retrieve your GeoCode information because it seems that "
-                              "you do not have access to the Internet. Please check your "
-                              "connection and try again.",
+                              tr("Could not retrieve your GeoCode information because it seems "
+                                 "that you do not have access to the Internet. Please check your "
+                                 "connection and try again.")
+                                  .toStdString(),
                               kCaption);
     } else if (!outcome.problem.empty()) {
         platform::showMessage(MessageKind::Warning, outcome.problem, kCaption);
     } else if (!outcome.failure.empty()) {
         platform::showMessage(MessageKind::Error,
-                              "Could not retrieve your GeoCode information: " + outcome.failure,
+                              tr("Could not retrieve your GeoCode information: %1")
+                                  .arg(QString::fromStdString(outcome.failure))
+                                  .toStdString(),
                               kCaption);
     } else if (status != "OK" && status != "ZERO_RESULTS") {
         platform::showMessage(MessageKind::Error,
-                              "An error was returned [" + status +
-                                  "] trying to GeoCode your address. Please ensure you have "
-                                  "entered a valid address.",
+                              tr("An error was returned [%1] trying to GeoCode your address. "
+                                 "Please ensure you have entered a valid address.")
+                                  .arg(QString::fromStdString(status))
+                                  .toStdString(),
                               kCaption);
     } else if (outcome.items.empty()) {
         platform::showMessage(MessageKind::Information,
-                              "There were no matches for your address. Please ensure you have "
-                              "entered a valid address.",
+                              tr("There were no matches for your address. Please ensure you "
+                                 "have entered a valid address.")
+                                  .toStdString(),
                               kCaption);
     } else {
         m_items = std::move(outcome.items);
@@ -265,7 +271,9 @@ bool THomeLocationControls::saveInternetSection() {
     const auto result = transaction.commit();
     if (!result.ok)
         platform::showMessage(platform::MessageKind::Error,
-                              "Your home location could not be saved now: " + result.error,
+                              tr("Your home location could not be saved now: %1")
+                                  .arg(QString::fromStdString(result.error))
+                                  .toStdString(),
                               kCaption);
     return result.ok;
 }

@@ -19,6 +19,7 @@ QImage ComposePreviewFrame(const TSettings& settings, const std::vector<QRect>& 
                            double utc, int maxWidth, int maxHeight);
 
 class TMapPreview : public QWidget {
+    Q_OBJECT
 public:
     TMapPreview(const TSettings& settings, const std::vector<QRect>& monitors,
                 QWidget* parent = nullptr);

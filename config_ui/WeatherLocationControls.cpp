@@ -234,27 +234,33 @@ void TWeatherLocationControls::showKeyTestOutcome(const std::string& key, bool o
     }
     if (!outcome.failure.empty()) {
         platform::showMessage(MessageKind::Error,
-                              "The API key could not be tested: " + outcome.failure, kCaption);
+                              tr("The API key could not be tested: %1")
+                                  .arg(QString::fromStdString(outcome.failure))
+                                  .toStdString(),
+                              kCaption);
     } else if (outcome.works) {
         if (storeApiKey(key))
             platform::showMessage(
                 MessageKind::Information,
-                "Your API key tested successfully with the weather service.\r\n\r\nAfter you "
-                "select your location via the SEARCH button on the left, don't forget to check "
-                "the \"Show Weather\" checkbox in the \"Weather (Display)\" options to enable "
-                "your weather panel display.",
+                tr("Your API key tested successfully with the weather service.\r\n\r\nAfter "
+                   "you select your location via the SEARCH button on the left, don't forget to "
+                   "check the \"Show Weather\" checkbox in the \"Weather (Display)\" options to "
+                   "enable your weather panel display.")
+                    .toStdString(),
                 kCaption);
     } else {
         platform::showMessage(
             MessageKind::Warning,
-            openWeatherMap
-                ? "The API key you have entered does not seem be working. This can be due to one "
-                  "of two reasons:\r\n\r\n1. The key has not been activated yet; please note that "
-                  "OpenWeatherMap may take up to two hours to activate your key so you might want "
-                  "to try again later.\r\n\r\n2. You may have entered the key incorrectly; you "
-                  "might want to try entering your key again."
-                : "The API key you have entered does not seem be working. You may have entered "
-                  "the key incorrectly; you might want to try entering your key again.",
+            (openWeatherMap
+                 ? tr("The API key you have entered does not seem be working. This can be due to "
+                      "one of two reasons:\r\n\r\n1. The key has not been activated yet; please "
+                      "note that OpenWeatherMap may take up to two hours to activate your key so "
+                      "you might want to try again later.\r\n\r\n2. You may have entered the key "
+                      "incorrectly; you might want to try entering your key again.")
+                 : tr("The API key you have entered does not seem be working. You may have "
+                      "entered the key incorrectly; you might want to try entering your key "
+                      "again."))
+                .toStdString(),
             kCaption);
         edit->clear();
         edit->setFocus();
@@ -268,7 +274,7 @@ bool TWeatherLocationControls::storeApiKey(const std::string& key) {
     const std::string stored = NetEncryptString(key);
     std::string problem;
     if (stored == key) {
-        problem = "the key could not be enciphered";
+        problem = tr("the key could not be enciphered").toStdString();
     } else {
         platform::RegTransaction transaction;
         if (auto weatherKey =
@@ -284,7 +290,10 @@ bool TWeatherLocationControls::storeApiKey(const std::string& key) {
         return true;
     // The key stays in the dialog and is saved with the other settings on "Ok".
     platform::showMessage(platform::MessageKind::Warning,
-                          "Your API key works but could not be saved now: " + problem, kCaption);
+                          tr("Your API key works but could not be saved now: %1")
+                              .arg(QString::fromStdString(problem))
+                              .toStdString(),
+                          kCaption);
     return false;
 }
 
@@ -306,8 +315,10 @@ void TWeatherLocationControls::ProviderMarkClick(const char* image) {
         return;
     const bool opened = m_openUrl ? m_openUrl(url) : false;
     if (!opened)
-        platform::showMessage(platform::MessageKind::Warning,
-                              "The page could not be opened:\n" + url, kCaption);
+        platform::showMessage(
+            platform::MessageKind::Warning,
+            tr("The page could not be opened:\n%1").arg(QString::fromStdString(url)).toStdString(),
+            kCaption);
 }
 
 } // namespace zonara

@@ -62,17 +62,17 @@ struct TPageInfo {
 };
 
 const TPageInfo kPages[] = {
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "General"), 0},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "World Map (Options)"), 1050},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "World Map (Places)"), 1050},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Weather (Options)"), 1060},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Weather (Display)"), 1060},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Calendar (Options)"), 1070},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Calendar (Display)"), 1070},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Clock"), 1080},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Sun/Moon"), 0},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "Internet/Location"), 0},
-    {QT_TRANSLATE_NOOP("TZRPrefsF", "About"), 0},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "General"), 0},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "World Map (Options)"), 1050},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "World Map (Places)"), 1050},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Weather (Options)"), 1060},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Weather (Display)"), 1060},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Calendar (Options)"), 1070},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Calendar (Display)"), 1070},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Clock"), 1080},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Sun/Moon"), 0},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Internet/Location"), 0},
+    {QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "About"), 0},
 };
 constexpr int kPageCount = int(std::size(kPages));
 
@@ -833,9 +833,10 @@ bool TZRPrefsF::weatherLocationMissing() const {
 void TZRPrefsF::warnWeatherLocation() const {
     platform::showMessage(
         platform::MessageKind::Warning,
-        "You have enabled the weather feature but you have not yet selected a location. Please "
-        "go to the \"Weather (Options)\" preferences page and select a location before enabling "
-        "the weather feature.",
+        tr("You have enabled the weather feature but you have not yet selected a location. Please "
+           "go to the \"Weather (Options)\" preferences page and select a location before "
+           "enabling the weather feature.")
+            .toStdString(),
         kCaption);
 }
 
@@ -912,8 +913,9 @@ void TZRPrefsF::onShareSettingsClicked() {
         key->flush();
     }
     platform::showMessage(platform::MessageKind::Information,
-                          "The screensaver configuration setup window has to be closed for this "
-                          "change to take effect. Please re-open after it closes.",
+                          tr("The screensaver configuration setup window has to be closed for "
+                             "this change to take effect. Please re-open after it closes.")
+                              .toStdString(),
                           kCaption);
     reject();
 }

@@ -103,12 +103,12 @@ static void addStyleRows(QWidget* box, QFormLayout* form, const TStyleNames& n,
                          TColor tintDef, TColor outlineDef) {
     form->addRow(QObject::tr("&Font:"), named(new TFontNameBox(box), n.font));
     if (n.fontColor)
-        form->addRow(QObject::tr("Font &colour:"), colorBox(box, n.fontColor, fontDef));
+        form->addRow(QObject::tr("F&ont colour:"), colorBox(box, n.fontColor, fontDef));
     if (n.shadowColor)
-        form->addRow(QObject::tr("Font s&hadow colour:"), colorBox(box, n.shadowColor, shadowDef));
-    form->addRow(QObject::tr("Panel &tint colour:"), colorBox(box, n.tint, tintDef));
-    form->addRow(QObject::tr("Panel &outline colour:"), colorBox(box, n.outline, outlineDef));
-    form->addRow(QObject::tr("Panel t&ranslucency:"), track(box, n.translucency, 32, 255));
+        form->addRow(QObject::tr("Font shadow colour:"), colorBox(box, n.shadowColor, shadowDef));
+    form->addRow(QObject::tr("Pa&nel tint colour:"), colorBox(box, n.tint, tintDef));
+    form->addRow(QObject::tr("&Panel outline colour:"), colorBox(box, n.outline, outlineDef));
+    form->addRow(QObject::tr("Panel transl&ucency:"), track(box, n.translucency, 32, 255));
     (void)defaults;
 }
 
@@ -127,9 +127,11 @@ static QGroupBox* addPositionGroup(QWidget* parent, const char* groupName, const
                                    int positions, const char* monPrefix, const char* xOff,
                                    const char* yOff, int offStep) {
     static const char* const kPositions[] = {
-        QT_TRANSLATE_NOOP("TZRPrefsF", "Top-left "), QT_TRANSLATE_NOOP("TZRPrefsF", "Top-right "),
-        QT_TRANSLATE_NOOP("TZRPrefsF", "Bottom-left "),
-        QT_TRANSLATE_NOOP("TZRPrefsF", "Bottom-right "), QT_TRANSLATE_NOOP("TZRPrefsF", "Centre ")};
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Top-left "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Top-right "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Bottom-left "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Bottom-right "),
+        QT_TRANSLATE_NOOP("zonara::TZRPrefsF", "Centre ")};
     auto* box = group(parent, groupName, QObject::tr("Position"));
     auto* grid = new QGridLayout(box);
     auto* posButtons = new QButtonGroup(box);
@@ -177,7 +179,7 @@ void TZRPrefsF::buildPageGeneral(QWidget* page) {
         check(page, "CBInvertMoon", tr("&Invert the moon image (southern hemisphere) ")));
     layout->addWidget(check(page, "CBShow24", tr("Show times in &24-hour format ")));
     auto* share = check(page, "CBShareSettings",
-                        tr(" Main Zonara program and\n screen saver &share preferences"));
+                        tr(" Main Zonara program and\n &screen saver share preferences"));
     share->setVisible(false);
     layout->addWidget(share);
     auto* tz =
@@ -193,8 +195,8 @@ void TZRPrefsF::buildPageMapOptions(QWidget* page) {
     auto* grid = new QGridLayout(map);
 
     grid->addWidget(check(map, "CBLines", tr("Show &lines ")), 0, 0);
-    grid->addWidget(check(map, "CBClouds", tr("Show cl&ouds ")), 0, 1);
-    grid->addWidget(check(map, "CBFitScreen", tr("&Fit map to screen ")), 0, 2);
+    grid->addWidget(check(map, "CBClouds", tr("Sh&ow clouds ")), 0, 1);
+    grid->addWidget(check(map, "CBFitScreen", tr("Fit map &to screen ")), 0, 2);
     auto* sun = check(map, "CBSunPos", tr("Show s&un "));
     auto* sunSize = spin(map, "SESunRadius", 16, 128);
     grid->addWidget(sun, 1, 0);
@@ -206,7 +208,7 @@ void TZRPrefsF::buildPageMapOptions(QWidget* page) {
     grid->addWidget(row(map, {label(map, "LabMS", tr("Moo&n size:"), moonSize), moonSize}), 2, 1, 1,
                     2);
 
-    grid->addWidget(check(map, "CBShadow", tr("Show Night S&hadow ")), 3, 0, 1, 3);
+    grid->addWidget(check(map, "CBShadow", tr("Sho&w Night Shadow ")), 3, 0, 1, 3);
     auto* shadow = group(map, "GBShadow", QString());
     auto* shadowGrid = new QGridLayout(shadow);
     auto* styleButtons = new QButtonGroup(shadow);
@@ -218,14 +220,14 @@ void TZRPrefsF::buildPageMapOptions(QWidget* page) {
     shadowGrid->addWidget(trans, 1, 0);
     auto* shadeTrans = track(shadow, "TBNSShadowTrans", 32, 255);
     auto* shadeTint = colorBox(shadow, "CENSShadowTint", m_defaults->FShadowTint);
-    shadowGrid->addWidget(label(shadow, "LabNSTran", tr("Shading tra&nslucency:"), shadeTrans), 2,
+    shadowGrid->addWidget(label(shadow, "LabNSTran", tr("Sha&ding translucency:"), shadeTrans), 2,
                           0);
     shadowGrid->addWidget(shadeTrans, 2, 1);
-    shadowGrid->addWidget(label(shadow, "LabNSTranColor", tr("Shading &colour:"), shadeTint), 3, 0);
+    shadowGrid->addWidget(label(shadow, "LabNSTranColor", tr("&Shading colour:"), shadeTint), 3, 0);
     shadowGrid->addWidget(shadeTint, 3, 1);
     auto* termButtons = new QButtonGroup(shadow);
-    auto* zone = radio(shadow, "RBNSTermZ", tr("&Gradual transition zone "));
-    auto* line = radio(shadow, "RBNSTermL", tr("Sharp &demarcator line "));
+    auto* zone = radio(shadow, "RBNSTermZ", tr("G&radual transition zone "));
+    auto* line = radio(shadow, "RBNSTermL", tr("Shar&p demarcator line "));
     termButtons->addButton(zone);
     termButtons->addButton(line);
     shadowGrid->addWidget(zone, 0, 1);
@@ -241,7 +243,7 @@ void TZRPrefsF::buildPageMapOptions(QWidget* page) {
     grid->addWidget(centre, 5, 1);
     grid->addWidget(row(map, {label(map, "UTCLabel", tr("UTC o&ffset:"), utc), utc}), 5, 2);
 
-    grid->addWidget(check(map, "CBWMOneMon", tr("&Restrict map to monitor(s) ")), 6, 0);
+    grid->addWidget(check(map, "CBWMOneMon", tr("Restr&ict map to monitor(s) ")), 6, 0);
     auto* monButtons = new QButtonGroup(map);
     const char* const monNames[] = {"BBWMon1", "BBWMon2", "BBWMon3", "BBWMonX"};
     const QString monTexts[] = {QStringLiteral("M 1"), QStringLiteral("M 2"), QStringLiteral("M 3"),
@@ -281,7 +283,7 @@ void TZRPrefsF::buildPageMapPlaces(QWidget* page) {
     layout->addWidget(area, 1);
     auto* places = new TPlaceBox(PlaceList, area);
     area->layout()->addWidget(places);
-    auto* reloc = named(new QPushButton(tr("Configure Display &Locations"), area), "BtnReloc");
+    auto* reloc = named(new QPushButton(tr("C&onfigure Display Locations"), area), "BtnReloc");
     area->layout()->addWidget(reloc);
     area->layout()->setAlignment(reloc, Qt::AlignLeft);
     connect(reloc, &QPushButton::clicked, this, &TZRPrefsF::onRelocClick);
@@ -290,15 +292,15 @@ void TZRPrefsF::buildPageMapPlaces(QWidget* page) {
     auto* form = new QFormLayout(panels);
     addScaleRow(panels, form, "TBTimePanelsScale", "BtnTimePanelsScaleReset");
     const TSettings& d = *m_defaults;
-    form->addRow(tr("Place &name colour:"),
+    form->addRow(tr("P&lace name colour:"),
                  colorBox(panels, "CETNColorT", d.FTimePanelsNameColorT));
     form->addRow(tr("Place name shado&w:"),
                  colorBox(panels, "CETNColorS", d.FTimePanelsNameColorS));
-    form->addRow(tr("T&ime colour:"), colorBox(panels, "CETTColorT", d.FTimePanelsTimeColorT));
-    form->addRow(tr("Time sha&dow:"), colorBox(panels, "CETTColorS", d.FTimePanelsTimeColorS));
-    form->addRow(check(panels, "CBTPFlag", tr("Show the country &flag ")));
+    form->addRow(tr("Time &colour:"), colorBox(panels, "CETTColorT", d.FTimePanelsTimeColorT));
+    form->addRow(tr("T&ime shadow:"), colorBox(panels, "CETTColorS", d.FTimePanelsTimeColorS));
+    form->addRow(check(panels, "CBTPFlag", tr("Show th&e country flag ")));
     form->addRow(check(panels, "CBTPColorize", tr("Colou&rize panels by day and night ")));
-    form->addRow(check(panels, "CBTPDisplayOverride", tr("&Override Master Panel Display ")));
+    form->addRow(check(panels, "CBTPDisplayOverride", tr("Override Master Panel &Display ")));
     auto* over = group(panels, "GBTPDisplayOverride", QString());
     auto* overForm = new QFormLayout(over);
     addStyleRows(over, overForm,
@@ -330,7 +332,7 @@ void TZRPrefsF::buildPageWeatherOptions(QWidget* page) {
     auto* codes = named(new QListWidget(location), "Memo3");
     codes->setVisible(false);
     auto* display = named(new QLineEdit(location), "CityEdit2");
-    grid->addWidget(label(location, nullptr, tr("Location Display &Name"), display), 2, 0);
+    grid->addWidget(label(location, nullptr, tr("Loc&ation Display Name"), display), 2, 0);
     grid->addWidget(display, 2, 1, 1, 2);
     auto* key = named(new QLineEdit(location), "REWeatherAPIKey");
     grid->addWidget(label(location, nullptr, tr("API &Key"), key), 3, 0);
@@ -345,16 +347,16 @@ void TZRPrefsF::buildPageWeatherOptions(QWidget* page) {
     interval->setTickInterval(30);
     form->addRow(label(options, nullptr, tr("&Update interval:"), interval),
                  row(options, {interval, named(new QLabel(options), "LabWUpdFrq")}, false));
-    form->addRow(check(options, "CBPopupUpdateAlert", tr("Notify after each weather &update ")));
+    form->addRow(check(options, "CBPopupUpdateAlert", tr("Notify after &each weather update ")));
     form->addRow(check(options, "CBPopupUpdateErrorAlert", tr("Notify when an update &fails ")));
     const TSettings& d = *m_defaults;
     form->addRow(tr("Location te&xt colour:"),
                  colorBox(options, "CEWCFontColorT", d.FWeatherCityFontColorT));
-    form->addRow(tr("Location text s&hadow:"),
+    form->addRow(tr("L&ocation text shadow:"),
                  colorBox(options, "CEWCFontColorS", d.FWeatherCityFontColorS));
     form->addRow(row(options, {check(options, "CBWCFontBold", tr("&Bold ")),
                                check(options, "CBWCFontItalic", tr("&Italic ")),
-                               check(options, "CBWCFontUnderline", tr("Underli&ne "))}));
+                               check(options, "CBWCFontUnderline", tr("U&nderline "))}));
     auto* icons = named(new QComboBox(options), "CBWeatherIconSet");
     icons->addItems({tr("Colour"), tr("Colour2"), tr("Gray"), tr("Flat"), tr("B&W"), tr("V5")});
     form->addRow(tr("I&con set:"), icons);
@@ -398,14 +400,14 @@ void TZRPrefsF::buildPageWeatherDisplay(QWidget* page) {
     auto* posForm = qobject_cast<QGridLayout*>(pos->layout());
     auto* wind = new QFormLayout;
     wind->addRow(tr("&Wind icon X offset:"), spin(pos, "SEWindXOff", -4096, 4096, 10));
-    wind->addRow(tr("Wind icon Y o&ffset:"), spin(pos, "SEWindYOff", -4096, 4096, 10));
+    wind->addRow(tr("Wind &icon Y offset:"), spin(pos, "SEWindYOff", -4096, 4096, 10));
     posForm->addLayout(wind, 5, 0, 1, 2);
     v->addWidget(pos);
     auto* style = new QWidget(weather);
     auto* form = new QFormLayout(style);
     form->setContentsMargins(0, 0, 0, 0);
     addScaleRow(style, form, "TBWeatherScale", "BtnWeatherScaleReset");
-    form->addRow(check(style, "CBSBDisplayOverride", tr("&Override Master Panel Display ")));
+    form->addRow(check(style, "CBSBDisplayOverride", tr("Override Master Panel &Display ")));
     auto* over = group(style, "GBSBDisplayOverride", QString());
     auto* overForm = new QFormLayout(over);
     const TSettings& d = *m_defaults;
@@ -422,20 +424,22 @@ void TZRPrefsF::buildPageWeatherDisplay(QWidget* page) {
 
 void TZRPrefsF::buildPageCalendarOptions(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(check(page, "CBCalendarOnDT", tr("Show &Calendar ")));
+    layout->addWidget(check(page, "CBCalendarOnDT", tr("Show C&alendar ")));
     auto* cal = group(page, "GBCalendarOnDT", tr("Calendar Panel"));
     auto* v = new QVBoxLayout(cal);
     const TSettings& d = *m_defaults;
 
+    // The two mark groups share a page: their "Filled" and "Colour" take different keys.
     const auto markGroup = [&](const char* checkName, const QString& checkText,
-                               const char* groupName, const char* filled, const char* xOff,
-                               const char* yOff, const char* colour, TColor colourDef) {
+                               const char* groupName, const char* filled, const QString& filledText,
+                               const char* xOff, const char* yOff, const char* colour,
+                               const QString& colourText, TColor colourDef) {
         v->addWidget(check(cal, checkName, checkText));
         auto* box = group(cal, groupName, QString());
         auto* grid = new QGridLayout(box);
-        grid->addWidget(check(box, filled, tr("F&illed ")), 0, 0);
+        grid->addWidget(check(box, filled, filledText), 0, 0);
         auto* c = colorBox(box, colour, colourDef);
-        grid->addWidget(label(box, nullptr, tr("Colou&r:"), c), 0, 1);
+        grid->addWidget(label(box, nullptr, colourText, c), 0, 1);
         grid->addWidget(c, 0, 2);
         auto* x = spin(box, xOff, -10, 10);
         auto* y = spin(box, yOff, -10, 10);
@@ -445,23 +449,24 @@ void TZRPrefsF::buildPageCalendarOptions(QWidget* page) {
         grid->addWidget(y, 1, 4);
         v->addWidget(box);
     };
-    markGroup("CBCalCircleEnabled", tr("Circle &Today's Date "), "GBCircle", "CBCalCircleFilled",
-              "SECalCircXOff", "SECalCircYOff", "CECalCircColor", d.FCalCircColor);
-    markGroup("CBCalRectEnabled", tr("Draw Rectangle Around &Holidays "), "GBRect",
-              "CBCalRectFilled", "SECalRectXOff", "SECalRectYOff", "CECalRectColor",
-              d.FCalRectColor);
+    markGroup("CBCalCircleEnabled", tr("Circl&e Today's Date "), "GBCircle", "CBCalCircleFilled",
+              tr("F&illed "), "SECalCircXOff", "SECalCircYOff", "CECalCircColor", tr("Colou&r:"),
+              d.FCalCircColor);
+    markGroup("CBCalRectEnabled", tr("Draw Rectan&gle Around Holidays "), "GBRect",
+              "CBCalRectFilled", tr("Fi&lled "), "SECalRectXOff", "SECalRectYOff", "CECalRectColor",
+              tr("&Colour:"), d.FCalRectColor);
 
     auto* style = new QWidget(cal);
     auto* form = new QFormLayout(style);
     form->setContentsMargins(0, 0, 0, 0);
     form->addRow(tr("&Weekend text colour:"),
                  colorBox(style, "CECalWEFontColor", d.FCalWeekendFontColor));
-    form->addRow(tr("Weekend text shado&w:"),
+    form->addRow(tr("Wee&kend text shadow:"),
                  colorBox(style, "CECalWEFontShadowColor", d.FCalWeekendFontShadowColor));
     form->addRow(tr("Header &X offset:"), spin(style, "SECalHdrXOff", -10, 10));
     form->addRow(tr("Header &Y offset:"), spin(style, "SECalHdrYOff", -10, 10));
     addScaleRow(style, form, "TBCalendarScale", "BtnCalendarScaleReset");
-    form->addRow(check(style, "CBCalDisplayOverride", tr("&Override Master Panel Display ")));
+    form->addRow(check(style, "CBCalDisplayOverride", tr("Override Master Panel &Display ")));
     auto* over = group(style, "GBCalDisplayOverride", QString());
     auto* overForm = new QFormLayout(over);
     addStyleRows(over, overForm,
@@ -529,11 +534,11 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
     auto* styles = group(clock, "GBClockStyle", tr("Style"));
     auto* styleGrid = new QGridLayout(styles);
     auto* styleButtons = new QButtonGroup(styles);
-    const std::pair<const char*, QString> kStyles[] = {{"RBTimePanel", tr("Clock &panel ")},
+    const std::pair<const char*, QString> kStyles[] = {{"RBTimePanel", tr("Clock panel ")},
                                                        {"RBSilver", tr("S&ilver clock")},
                                                        {"RBBlue", tr("&Blue clock")},
                                                        {"RBWhite", tr("&White clock")},
-                                                       {"RBFlipPlain", tr("&Flip ")},
+                                                       {"RBFlipPlain", tr("F&lip ")},
                                                        {"RBFlipWeather", tr("Flip (w&eather) ")},
                                                        {"RBFlipForecast", tr("Flip (fo&recast) ")},
                                                        {"RBFlipMoon", tr("Flip (&moon) ")}};
@@ -546,11 +551,11 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
 
     auto* faces = group(clock, "GBWFOptions", tr("Clock Faces"));
     auto* facesLayout = new QVBoxLayout(faces);
-    facesLayout->addWidget(check(faces, "CBWFShowDate", tr("Show &Date on ClockFaces ")));
+    facesLayout->addWidget(check(faces, "CBWFShowDate", tr("Show Date on Cloc&kFaces ")));
     auto* date = group(faces, "GBWFShowDate", QString());
     auto* dateForm = new QFormLayout(date);
-    dateForm->addRow(tr("Date &X offset:"), spin(date, "SEWFClockDateXOff", -10, 10));
-    dateForm->addRow(tr("Date &Y offset:"), spin(date, "SEWFClockDateYOff", -10, 10));
+    dateForm->addRow(tr("Date X offset:"), spin(date, "SEWFClockDateXOff", -10, 10));
+    dateForm->addRow(tr("Date Y offset:"), spin(date, "SEWFClockDateYOff", -10, 10));
     facesLayout->addWidget(date);
     facesLayout->addWidget(
         check(faces, "CBWFShowArrowHeadTail", tr("Show &arrow heads and tails ")));
@@ -559,7 +564,7 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
     thick->setSingleStep(0.1);
     thick->setDecimals(2);
     facesLayout->addWidget(
-        row(faces, {label(faces, nullptr, tr("&Hand thickness:"), thick), thick}));
+        row(faces, {label(faces, nullptr, tr("Hand thickness:"), thick), thick}));
     grid->addWidget(faces, 0, 1);
 
     grid->addWidget(addPositionGroup(clock, "GBClockPos", "RBClockPos", 5, "BBKMon", "SEClockXOff",
@@ -569,7 +574,7 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
     auto* form = new QFormLayout(style);
     form->setContentsMargins(0, 0, 0, 0);
     addScaleRow(style, form, "TBClockScale", "BtnClockScaleReset");
-    form->addRow(check(style, "CBClockDisplayOverride", tr("&Override Master Panel Display ")));
+    form->addRow(check(style, "CBClockDisplayOverride", tr("Override Master Panel &Display ")));
     auto* over = group(style, "GBClockDisplayOverride", QString());
     auto* overForm = new QFormLayout(over);
     const TSettings& d = *m_defaults;
@@ -586,7 +591,7 @@ void TZRPrefsF::buildPageClock(QWidget* page) {
 
 void TZRPrefsF::buildPageSunMoon(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
-    layout->addWidget(check(page, "CBMoonOnDT", tr("Show &Sun/Moon Information ")));
+    layout->addWidget(check(page, "CBMoonOnDT", tr("Show Sun/&Moon Information ")));
     auto* moon = group(page, "GBMoonOnDT", tr("Sun and Moon Panel"));
     auto* v = new QVBoxLayout(moon);
     v->addWidget(addPositionGroup(moon, "GBMoonPos", "RBMoonPos", 5, "BBMMon", "SEMoonXOff",
@@ -595,7 +600,7 @@ void TZRPrefsF::buildPageSunMoon(QWidget* page) {
     auto* form = new QFormLayout(style);
     form->setContentsMargins(0, 0, 0, 0);
     addScaleRow(style, form, "TBMoonScale", "BtnMoonScaleReset");
-    form->addRow(check(style, "CBMoonDisplayOverride", tr("&Override Master Panel Display ")));
+    form->addRow(check(style, "CBMoonDisplayOverride", tr("Override Master Panel &Display ")));
     auto* over = group(style, "GBMoonDisplayOverride", QString());
     auto* overForm = new QFormLayout(over);
     const TSettings& d = *m_defaults;
@@ -625,11 +630,11 @@ void TZRPrefsF::buildPageInternet(QWidget* page) {
     }
     auto* server = named(new QLineEdit(mail), "EditSMTPServer");
     auto* reply = named(new QLineEdit(mail), "EditSMTPReturn");
-    grid->addWidget(label(mail, "LabSMTPServer", tr("SMTP &server:"), server), 1, 0);
+    grid->addWidget(label(mail, "LabSMTPServer", tr("S&MTP server:"), server), 1, 0);
     grid->addWidget(server, 1, 1, 1, 2);
     grid->addWidget(label(mail, "LabSMTPReturn", tr("&Reply address:"), reply), 2, 0);
     grid->addWidget(reply, 2, 1, 1, 2);
-    grid->addWidget(check(mail, "CBSMTPSendHTML", tr("Send &HTML ")), 3, 0);
+    grid->addWidget(check(mail, "CBSMTPSendHTML", tr("S&end HTML ")), 3, 0);
     layout->addWidget(mail);
 
     auto* home = group(page, "GBHomeLocation", tr("Home Location"));
@@ -651,7 +656,7 @@ void TZRPrefsF::buildPageInternet(QWidget* page) {
     auto* type = named(new QComboBox(proxy), "cbProxyType");
     type->addItems({tr("HTTP Proxy"), tr("SOCKS4 Firewall"), tr("SOCKS5 Firewall")});
     proxyForm->addRow(tr("&Type:"), type);
-    proxyForm->addRow(tr("Ser&ver:"), named(new QLineEdit(proxy), "EditProxyName"));
+    proxyForm->addRow(tr("&Server:"), named(new QLineEdit(proxy), "EditProxyName"));
     proxyForm->addRow(tr("&Port:"), named(new QLineEdit(proxy), "EditProxyPort"));
     proxyForm->addRow(tr("User &name:"), named(new QLineEdit(proxy), "EditProxyID"));
     auto* password = named(new QLineEdit(proxy), "EditProxyPW");

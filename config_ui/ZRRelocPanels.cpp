@@ -231,7 +231,7 @@ TZRRelocPanelsF::TZRRelocPanelsF(TSettings& settings, std::span<const TPlaceRec>
                           Qt::MSWindowsFixedSizeDialogHint),
       m_settings(settings), m_places(places) {
     setObjectName(QStringLiteral("ZRRelocPanelsF"));
-    setWindowTitle(QStringLiteral(" Configure Time Panel Display Locations"));
+    setWindowTitle(tr(" Configure Time Panel Display Locations"));
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(13);
     setFont(font);
@@ -244,7 +244,8 @@ TZRRelocPanelsF::TZRRelocPanelsF(TSettings& settings, std::span<const TPlaceRec>
     layout->addWidget(LWorkFlow);
     buildButtons();
     buildMenu();
-    setFixedSize(kMapWidth, kMapHeight + kBottomPanelHeight);
+    setFixedSize(kMapWidth,
+                 kMapHeight + findChild<QWidget*>(QStringLiteral("BottomPanel"))->minimumHeight());
 
     for (int slot = 0; slot < 4; ++slot) {
         const TPlacePosRec& rec = m_settings.PlacePosRec[size_t(slot)];
@@ -305,6 +306,13 @@ void TZRRelocPanelsF::buildButtons() {
     row->addStretch(1);
     for (QPushButton* b : {BtnCancel, BtnApply, BtnOk})
         row->addWidget(b);
+    // Scripts with taller glyphs (Japanese) need taller buttons than the English panel has.
+    int tallest = 0;
+    for (QPushButton* b : {BtnReset, BtnCancel, BtnApply, BtnOk})
+        tallest = std::max(tallest, b->sizeHint().height());
+    const QMargins margins = row->contentsMargins();
+    bottom->setFixedHeight(std::max(kBottomPanelHeight, tallest + border->sizeHint().height() +
+                                                            margins.top() + margins.bottom()));
     layout()->addWidget(bottom);
 
     connect(BtnReset, &QPushButton::clicked, this, &TZRRelocPanelsF::BtnResetClick);

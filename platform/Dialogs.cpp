@@ -1,5 +1,7 @@
 #include "platform/Dialogs.h"
 
+#include "platform/Translations.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -130,15 +132,15 @@ void printToStderr(const MessageRequest& request) {
 std::string standardCaption(MessageKind kind) {
     switch (kind) {
     case MessageKind::Error:
-        return "Error";
+        return TranslateText("Dialogs", "Error");
     case MessageKind::Warning:
-        return "Warning";
+        return TranslateText("Dialogs", "Warning");
     case MessageKind::Confirmation:
-        return "Confirm";
+        return TranslateText("Dialogs", "Confirm");
     case MessageKind::Information:
         break;
     }
-    return "Information";
+    return TranslateText("Dialogs", "Information");
 }
 
 void setMessagePolicy(const MessagePolicy& policy) {

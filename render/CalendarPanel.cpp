@@ -1,6 +1,7 @@
 #include "render/CalendarPanel.h"
 
 #include "platform/LocaleDates.h"
+#include "platform/Translations.h"
 #include "render/CalendarMath.h"
 #include "render/DpiScale.h"
 #include "render/PanelColors.h"
@@ -20,7 +21,8 @@ namespace {
 // Weekday (0 = Sunday) of each column of the weekday row; index 0 is the week-number column.
 constexpr int kSundayFirst[8] = {-1, 0, 1, 2, 3, 4, 5, 6};
 constexpr int kMondayFirst[8] = {-1, 1, 2, 3, 4, 5, 6, 0};
-constexpr const char* kWeekNumberHeader = "No";
+// The week-number column's heading ("No." in English).
+constexpr const char* kWeekNumberHeader = QT_TRANSLATE_NOOP("CalendarPanel", "No");
 
 int RoundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
@@ -460,7 +462,8 @@ void TCalendarPanel::DrawMonth(TBitmap32& target, const TSettings& s, double tod
     for (int index = weekNumbers ? 0 : 1; index <= 7; ++index, ++column) {
         const int left = x + column * cw;
         if (index == 0) {
-            drawCentred(italic, left, weekdayTop, kWeekNumberHeader, true);
+            drawCentred(italic, left, weekdayTop,
+                        platform::TranslateText("CalendarPanel", kWeekNumberHeader), true);
             continue;
         }
         const bool weekend = mondayFirst ? index >= 6 : (index == 1 || index == 7);

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 #include "render/JpegFile.h"
 #include "render/WorldMap.h"
 #include "services/ServiceSettings.h"
@@ -39,8 +40,11 @@ void removeQuietly(const std::string& path) {
 }
 
 std::string errorNotice(const TCloudDownloadResult& result) {
-    return "An error has occurred downloading the latest cloud image: " + result.message +
-           ". Status Code: " + std::to_string(result.status);
+    return platform::FillArgs(
+        platform::TranslateText("CloudImageDownload",
+                                "An error has occurred downloading the latest cloud image: %1. "
+                                "Status Code: %2"),
+        {result.message, std::to_string(result.status)});
 }
 
 } // namespace
@@ -94,7 +98,8 @@ void TCloudImageDownload::show(const std::string& text, bool error) {
     try {
         platform::showNotice(platform::MessageRequest{
             error ? platform::MessageKind::Error : platform::MessageKind::Information, text,
-            kCloudUpdateCaption, platform::MessageButtons::Ok, std::chrono::milliseconds(4000)});
+            platform::TranslateText("CloudImageDownload", kCloudUpdateCaption),
+            platform::MessageButtons::Ok, std::chrono::milliseconds(4000)});
     } catch (...) {
     }
 }
@@ -132,7 +137,9 @@ void TCloudImageDownload::RefreshCloudImage(const TSettings& settings, TWorldMap
         if (host.empty())
             return;
         if (settings.FWeatherPopupUpdateAlert)
-            show("Zonara is downloading the latest cloud image.", false);
+            show(platform::TranslateText("CloudImageDownload",
+                                         "Zonara is downloading the latest cloud image."),
+                 false);
         const std::string tmpPath = fs::path(cloudsPath).replace_extension(".tmp").string();
         m_task.start([url = host + kCloudImagePath, cloudsPath, tmpPath,
                       options = cloudHttpOptions(settings)] {

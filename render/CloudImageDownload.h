@@ -25,6 +25,7 @@
 #include "services/HttpClient.h"
 #include "settings/ZRSettings.h"
 
+#include <QtGlobal>
 #include <functional>
 #include <set>
 #include <string>
@@ -38,7 +39,8 @@ inline constexpr std::string_view kCloudImageUrlSetting = "Cloud Image URL";
 inline constexpr std::string_view kCloudImageUrlDefault = "https://files.kde.org";
 inline constexpr std::string_view kCloudImageTimeoutSetting = "Cloud Image HTTP Timeout";
 inline constexpr const char* kCloudImagePath = "/marble/maps/earth/clouds/clouds.jpg";
-inline constexpr const char* kCloudUpdateCaption = "Zonara Cloud Update";
+inline constexpr const char* kCloudUpdateCaption =
+    QT_TRANSLATE_NOOP("CloudImageDownload", "Zonara Cloud Update");
 inline constexpr double kCloudRefreshHours = 4.1;
 
 // Hours since the file was last modified (negative for a future date); a huge age when it

@@ -3,6 +3,7 @@
 #include "astro/Moon.h"
 #include "astro/Sun.h"
 #include "platform/LocaleDates.h"
+#include "platform/Translations.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
 #include "render/PanelColors.h"
@@ -18,15 +19,35 @@ namespace zonara {
 
 namespace {
 
-constexpr const char* kTitle = "Moon/Sun Information";
-constexpr const char* kMoonRise = "Moon Rise:";
-constexpr const char* kMoonSet = "Moon Set:";
+using platform::TranslateText;
+
+constexpr const char* kTitle = QT_TRANSLATE_NOOP("SunMoonPanel", "Moon/Sun Information");
+constexpr const char* kMoonRise = QT_TRANSLATE_NOOP("SunMoonPanel", "Moon Rise:");
+constexpr const char* kMoonSet = QT_TRANSLATE_NOOP("SunMoonPanel", "Moon Set:");
+constexpr const char* kIndent = "   ";
 
 int RoundHalfEven(double v) {
     return static_cast<int>(std::nearbyint(v));
 }
 
 } // namespace
+
+std::string MoonPhaseCaption(std::string_view englishName) {
+    // The astronomy layer names the phases in English; their translations live here.
+    static constexpr const char* kPhaseNames[] = {
+        QT_TRANSLATE_NOOP("MoonPhase", "New Moon"),
+        QT_TRANSLATE_NOOP("MoonPhase", "Waxing Crescent"),
+        QT_TRANSLATE_NOOP("MoonPhase", "First Quarter Moon"),
+        QT_TRANSLATE_NOOP("MoonPhase", "Waxing Gibbous"),
+        QT_TRANSLATE_NOOP("MoonPhase", "Full Moon"),
+        QT_TRANSLATE_NOOP("MoonPhase", "Waning Gibbous"),
+        QT_TRANSLATE_NOOP("MoonPhase", "Last Quarter Moon"),
+        QT_TRANSLATE_NOOP("MoonPhase", "Waning Crescent")};
+    for (const char* name : kPhaseNames)
+        if (englishName == name)
+            return TranslateText("MoonPhase", name);
+    return std::string(englishName);
+}
 
 std::string FormatEventTime(bool withWeekday, double value, bool time24) {
     if (value == 0)
@@ -47,8 +68,8 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time,
                            std::optional<TGeoPosition> home) {
     TSunMoonTexts t;
     if (!home) {
-        t.sunLine = "Please enter Lat/Long in Preferences";
-        t.rise1 = t.set1 = "   No Lat/Long";
+        t.sunLine = TranslateText("SunMoonPanel", "Please enter Lat/Long in Preferences");
+        t.rise1 = t.set1 = kIndent + TranslateText("SunMoonPanel", "No Lat/Long");
         return t;
     }
     const double latitude = home->latitude, longitude = home->longitude;
@@ -57,17 +78,17 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time,
     std::string a, z;
     switch (SunRiseSet(time.local.Serial(), latitude, longitude, time.tzHours, rise, set)) {
     case rsUpAllDay:
-        a = "Up all day";
+        a = TranslateText("SunMoonPanel", "Up all day");
         break;
     case rsDownAllDay:
-        a = "Down all day";
+        a = TranslateText("SunMoonPanel", "Down all day");
         break;
     case rsNoSet:
         a = FormatEventTime(false, rise, h24);
-        z = "No Sunset";
+        z = TranslateText("SunMoonPanel", "No Sunset");
         break;
     case rsNoRise:
-        a = "No Sunrise";
+        a = TranslateText("SunMoonPanel", "No Sunrise");
         z = FormatEventTime(false, set, h24);
         break;
     default:
@@ -75,25 +96,25 @@ TSunMoonTexts SunMoonTexts(const TSettings& s, const TPanelTime& time,
         z = FormatEventTime(false, set, h24);
         break;
     }
-    t.sunLine = "Sun Rise/Set: " + a;
+    t.sunLine = TranslateText("SunMoonPanel", "Sun Rise/Set: ") + a;
     if (!z.empty())
         t.sunLine += " - " + z;
 
     TMoonEvents e;
     switch (MoonRiseSet(time.local.Serial(), latitude, longitude, time.tzHours, e)) {
     case rsUpAllDay:
-        t.rise1 = t.set1 = "   Up all day";
+        t.rise1 = t.set1 = kIndent + TranslateText("SunMoonPanel", "Up all day");
         break;
     case rsDownAllDay:
-        t.rise1 = t.set1 = "   Down all day";
+        t.rise1 = t.set1 = kIndent + TranslateText("SunMoonPanel", "Down all day");
         break;
     case rsNoSet:
         t.rise1 = FormatEventTime(true, e.Rise1, h24);
         t.rise2 = FormatEventTime(true, e.Rise2, h24);
-        t.set1 = "   No Moonset";
+        t.set1 = kIndent + TranslateText("SunMoonPanel", "No Moonset");
         break;
     case rsNoRise:
-        t.rise1 = "   No Moonrise";
+        t.rise1 = kIndent + TranslateText("SunMoonPanel", "No Moonrise");
         t.set1 = FormatEventTime(true, e.Set1, h24);
         t.set2 = FormatEventTime(true, e.Set2, h24);
         break;
@@ -123,7 +144,8 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
     const int P = sc(125);
 
     const TSunMoonTexts t = SunMoonTexts(s, time);
-    const std::string phaseName(MoonPhaseName(time.utc.Serial()));
+    const std::string phaseName = MoonPhaseCaption(MoonPhaseName(time.utc.Serial()));
+    const std::string title = TranslateText("SunMoonPanel", kTitle);
 
     // The text column, top to bottom (y relative to the panel's top), and where it ends.
     struct TLine {
@@ -132,14 +154,15 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
         bool phase;
     };
     const int y1 = J + J / 2;
-    std::vector<TLine> lines = {{phaseName, y1 + 4, true}, {kMoonRise, y1 + 4 + J, false}};
+    std::vector<TLine> lines = {{phaseName, y1 + 4, true},
+                                {TranslateText("SunMoonPanel", kMoonRise), y1 + 4 + J, false}};
     int M = y1 + 2 * J + 4;
     lines.push_back({t.rise1, M, false});
     if (!t.rise2.empty()) {
         M += J;
         lines.push_back({t.rise2, M, false});
     }
-    lines.push_back({kMoonSet, M + J, false});
+    lines.push_back({TranslateText("SunMoonPanel", kMoonSet), M + J, false});
     M += 2 * J;
     lines.push_back({t.set1, M, false});
     if (!t.set2.empty()) {
@@ -148,8 +171,8 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
     }
 
     // Measure.
-    const int titleWidth = PreciseTextWidth(kTitle, titleFont);
-    const int titleHeight = PreciseTextHeight(kTitle, titleFont);
+    const int titleWidth = PreciseTextWidth(title, titleFont);
+    const int titleHeight = PreciseTextHeight(title, titleFont);
     const int x2 = P + 10;
     int width = titleWidth;
     for (const TLine& line : lines)
@@ -178,7 +201,7 @@ void TSunMoonPanel::DrawSunMoonPanel(TBitmap32& target, const TSettings& s, cons
     }
 
     DrawRoundRectPanel(target, m_rect, style.outlineColor, style.fillColor, 5, 1);
-    DrawShadowText(target, titleFont, x + (width - titleWidth) / 2, y + 4, kTitle, style.textColor,
+    DrawShadowText(target, titleFont, x + (width - titleWidth) / 2, y + 4, title, style.textColor,
                    style.shadowColor);
     m_phase.drawTo(target, x + 4, y + y1);
     for (const TLine& line : lines)

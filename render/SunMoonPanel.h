@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zonara {
@@ -18,6 +19,9 @@ namespace zonara {
 // One event time: "" for 0; with weekday "   (Mo) " (the locale's short weekday) before the
 // time; the time "hh:nn" with time24, else "h:nn AM/PM".
 std::string FormatEventTime(bool withWeekday, double value, bool time24);
+
+// A moon phase name of the astronomy layer in the installed language.
+std::string MoonPhaseCaption(std::string_view englishName);
 
 // The texts of the panel for one day.
 struct TSunMoonTexts {

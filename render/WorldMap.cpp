@@ -3,6 +3,7 @@
 #include "astro/Moon.h"
 #include "astro/Sun.h"
 #include "platform/FileRead.h"
+#include "platform/Translations.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
 #include "render/JpegFile.h"
@@ -116,7 +117,9 @@ private:
 constexpr int kCloudMinWidth = 8192;
 
 std::string MapImageProblem(const std::string& path, const std::string& problem) {
-    return "The map image " + path + " cannot be used: " + problem + ".";
+    return platform::FillArgs(
+        platform::TranslateText("WorldMap", "The map image %1 cannot be used: %2."),
+        {path, problem});
 }
 
 } // namespace
@@ -256,8 +259,10 @@ void TWorldMap::prepareCloudLayers() {
         if (hasClouds())
             ++m_cloudsVersion;
         m_dayClouds = {};
-        note("The cloud image " + m_cloudsPath + " cannot be used and is left out: " + problem +
-             ".");
+        note(platform::FillArgs(
+            platform::TranslateText("WorldMap", "The cloud image %1 cannot be used and is left "
+                                                "out: %2."),
+            {m_cloudsPath, problem}));
         return;
     }
     // Red alone stands for the cloud density; the night clouds are made from these when a
@@ -503,7 +508,7 @@ void TWorldMap::drawIcon(TIconCache& cache, const std::string& archive, const st
         throw;
     } catch (const std::exception& e) {
         cache = {};
-        note(std::string(e.what()) + " The icon is left out.");
+        note(std::string(e.what()) + platform::TranslateText("WorldMap", " The icon is left out."));
         return;
     }
     cache.bitmap.drawTo(m_composite, x, y);

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/FileRead.h"
+#include "platform/Translations.h"
 #include "services/ZRGlobal.h"
 #include "services/ZRNetInterface.h"
 
@@ -42,8 +43,10 @@ std::function<void(int)>& exitHandler() {
 }
 
 [[noreturn]] void failFatally(const std::string& path, const std::string& detail) {
-    std::string text =
-        "Error locating or reading the Zonara database file (" + path + "); cannot proceed.";
+    std::string text = platform::FillArgs(
+        platform::TranslateText("PlaceDatabase", "Error locating or reading the Zonara database "
+                                                 "file (%1); cannot proceed."),
+        {path});
     if (!detail.empty())
         text += "\n\n" + detail;
     platform::showMessage(platform::MessageKind::Error, text);

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/SpecialFolders.h"
+#include "platform/Translations.h"
 #include "services/ShippedData.h"
 
 #include <filesystem>
@@ -54,12 +55,15 @@ std::string GetSpecialFolderPath(int csidl) {
 }
 
 std::string GetUserDataPath() {
-    return dataFolder(platform::CSIDL_APPDATA, "Could not create user data path.").path;
+    return dataFolder(platform::CSIDL_APPDATA,
+                      platform::TranslateText("ZRGlobal", "Could not create user data path."))
+        .path;
 }
 
 std::string GetCommonDataPath() {
     DataFolder folder =
-        dataFolder(platform::CSIDL_COMMON_APPDATA, "Could not create common data path.");
+        dataFolder(platform::CSIDL_COMMON_APPDATA,
+                   platform::TranslateText("ZRGlobal", "Could not create common data path."));
     if (!folder.isFallback)
         linkShippedData(platform::shippedDataDir(), folder.path);
     return std::move(folder.path);

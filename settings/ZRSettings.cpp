@@ -1,6 +1,7 @@
 #include "settings/ZRSettings.h"
 
 #include "platform/Registry.h"
+#include "platform/Translations.h"
 
 #include <charconv>
 #include <cmath>
@@ -91,10 +92,13 @@ void TSettings::checkSettingsFile() {
     if (!m_environment.reportProblem)
         return;
     const std::string file = platform::hivePath(platform::RegRoot::CurrentUser).string();
-    m_environment.reportProblem("Your settings file\n" + file + "\ncannot be read (" + *problem +
-                                ").\n\nZonara runs with the default settings and leaves that "
-                                "file as it is, so changes made now are not saved. Make the "
-                                "file readable again, or move it away, to keep your settings.");
+    m_environment.reportProblem(platform::FillArgs(
+        platform::TranslateText("ZRSettings",
+                                "Your settings file\n%1\ncannot be read (%2).\n\nZonara runs "
+                                "with the default settings and leaves that file as it is, so "
+                                "changes made now are not saved. Make the file readable again, "
+                                "or move it away, to keep your settings."),
+        {file, *problem}));
 }
 
 void TSettings::buildKeyNames(bool shareSettings) {

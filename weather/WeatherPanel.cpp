@@ -1,6 +1,7 @@
 #include "weather/WeatherPanel.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 #include "render/DpiScale.h"
 #include "render/ImageArchive.h"
 #include "render/PanelColors.h"
@@ -18,6 +19,8 @@
 namespace zonara {
 
 namespace {
+
+using platform::TranslateText;
 
 constexpr int kMinConditionFontSize = 6;
 constexpr int kPanelRounding = 5;
@@ -170,7 +173,7 @@ TRect TWeatherPanel::paint(TBitmap32& bitmap, const TSettings& settings,
     try {
         measured = draw(bitmap, settings, record, 0, 0, true);
     } catch (const std::exception& e) {
-        report(std::string("Error drawing weather panel: ") + e.what());
+        report(TranslateText("WeatherPanel", "Error drawing weather panel: ") + e.what());
         return {};
     }
     const int ph = measured.height();
@@ -197,7 +200,7 @@ TRect TWeatherPanel::paint(TBitmap32& bitmap, const TSettings& settings,
     try {
         m_lastRect = draw(bitmap, settings, record, at.x, at.y, false);
     } catch (const std::exception& e) {
-        report(std::string("Error drawing weather panel: ") + e.what());
+        report(TranslateText("WeatherPanel", "Error drawing weather panel: ") + e.what());
         // What was drawn still stands; the sun and moon panel widens to the panel's place.
         m_lastRect = {std::max(at.x, l.mx), std::max(at.y, l.my), std::max(at.x, l.mx) + l.pw,
                       std::max(at.y, l.my) + ph};
@@ -256,7 +259,8 @@ TRect TWeatherPanel::drawPanel(TBitmap32& bitmap, const TSettings& settings,
     const int bigSize = roundHalfEven(F * 1.8);
     DrawShadowTextInRect(bitmap, style.key(bigSize), header, record.CCTemperature, style.keyText,
                          style.keyShadow, haCenter, vaCenter, true);
-    DrawShadowTextInRect(bitmap, plain, header, "Feels like " + record.CCTemperatureFL,
+    DrawShadowTextInRect(bitmap, plain, header,
+                         TranslateText("WeatherPanel", "Feels like ") + record.CCTemperatureFL,
                          ps.textColor, ps.shadowColor, haCenter, vaBottom, true);
 
     // 4. Wind symbol.
@@ -285,10 +289,12 @@ TRect TWeatherPanel::drawPanel(TBitmap32& bitmap, const TSettings& settings,
 
     // 7. Humidity and precipitation chance.
     const TRect details{x, y + l.mid - l.S(3), wx + l.S(8), y + l.line2};
-    DrawShadowTextInRect(bitmap, plain, details, "Humidity: " + record.CCHumidity, ps.textColor,
-                         ps.shadowColor, haCenter, vaTop, false);
-    DrawShadowTextInRect(bitmap, plain, details, "Precipitation: " + record.CCPOP, ps.textColor,
-                         ps.shadowColor, haCenter, vaBottom, false);
+    DrawShadowTextInRect(bitmap, plain, details,
+                         TranslateText("WeatherPanel", "Humidity: ") + record.CCHumidity,
+                         ps.textColor, ps.shadowColor, haCenter, vaTop, false);
+    DrawShadowTextInRect(bitmap, plain, details,
+                         TranslateText("WeatherPanel", "Precipitation: ") + record.CCPOP,
+                         ps.textColor, ps.shadowColor, haCenter, vaBottom, false);
 
     // 8. Three forecast columns: day name, day icon, high, night icon, low.
     for (size_t k = 0; k < 3; ++k) {
@@ -303,14 +309,17 @@ TRect TWeatherPanel::drawPanel(TBitmap32& bitmap, const TSettings& settings,
         r += l.cw;
         std::string high = record.FCDayHigh[k];
         if (k == 0)
-            high = high.empty() ? "High N/A" : "High " + high;
+            high = high.empty() ? TranslateText("WeatherPanel", "High N/A")
+                                : TranslateText("WeatherPanel", "High ") + high;
         DrawShadowText(bitmap, plain, columnTextX(cx, l.cw, high, plain), r, high, ps.textColor,
                        ps.shadowColor);
         r += lineHeight;
         DrawPngStream(icon(WeatherIconEntry(record.FCNightIcon[k])), bitmap, cx, r, l.cw, l.cw,
                       false);
         r += l.cw;
-        const std::string low = k == 0 ? "Low " + record.FCNightLow[k] : record.FCNightLow[k];
+        const std::string low = k == 0
+                                    ? TranslateText("WeatherPanel", "Low ") + record.FCNightLow[k]
+                                    : record.FCNightLow[k];
         DrawShadowText(bitmap, plain, columnTextX(cx, l.cw, low, plain), r, low, ps.textColor,
                        ps.shadowColor);
     }
@@ -329,15 +338,16 @@ TRect TWeatherPanel::drawNoData(TBitmap32& bitmap, const TSettings& settings, in
     const TRect box{x - l.mx, y, x + l.pw, y + l.line1};
     DrawRoundRectPanel(bitmap, box, ps.outlineColor, ps.fillColor, kPanelRounding, kPanelPen);
     const TPanelFont font{ps.fontName, l.fontSize, false, false, false};
-    auto line = [&](TRect rect, const char* text, TVertAlign v) {
+    auto line = [&](TRect rect, const std::string& text, TVertAlign v) {
         DrawShadowTextInRect(bitmap, font, rect, text, ps.textColor, ps.shadowColor, haCenter, v,
                              true);
     };
-    line({box.left, box.top + l.S(4), box.right, box.bottom}, "Failed to parse weather data",
-         vaTop);
-    line({box.left, box.top - l.S(8), box.right, box.bottom}, "Possibly due to no internet access",
-         vaCenter);
-    line({box.left, box.top, box.right, box.bottom - l.S(8)}, "Cannot display weather", vaBottom);
+    line({box.left, box.top + l.S(4), box.right, box.bottom},
+         TranslateText("WeatherPanel", "Failed to parse weather data"), vaTop);
+    line({box.left, box.top - l.S(8), box.right, box.bottom},
+         TranslateText("WeatherPanel", "Possibly due to no internet access"), vaCenter);
+    line({box.left, box.top, box.right, box.bottom - l.S(8)},
+         TranslateText("WeatherPanel", "Cannot display weather"), vaBottom);
     return box;
 }
 

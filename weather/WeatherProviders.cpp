@@ -2,6 +2,7 @@
 
 #include "astro/Sun.h"
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 #include "services/ZRNetInterface.h"
 #include "weather/WeatherModel.h"
 #include "weather/WeatherParsers.h"
@@ -11,8 +12,13 @@
 namespace zonara {
 namespace {
 
-const char* const kFailedParseDownloaded = "Failed to load/parse cached weather data file. (1)";
-const char* const kFailedParseCached = "Failed to load/parse cached weather data file. (2)";
+using platform::FillArgs;
+using platform::TranslateText;
+
+const char* const kFailedParseDownloaded =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Failed to load/parse cached weather data file. (1)");
+const char* const kFailedParseCached =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Failed to load/parse cached weather data file. (2)");
 
 // Step after a failed download: push the cache's age back so the next attempt comes about a
 // minute later, and keep showing the cache while it is at most two hours old.
@@ -35,7 +41,7 @@ bool fallBackToCache(const TSettings& settings, bool xml, std::string& errorText
         WeatherData.Parsed = false;
     }
     if (!WeatherData.Parsed) {
-        errorText = kFailedParseCached;
+        errorText = TranslateText("WeatherProviders", kFailedParseCached);
         return false;
     }
     return true;
@@ -53,7 +59,7 @@ bool finishJson(const TSettings& settings, const TWeatherTransferResult& transfe
     bool success = transfer.succeeded;
     if (success &&
         (!ReindentJsonFile(ccPart, 4) || (twoDocuments && !ReindentJsonFile(fcPart, 4)))) {
-        errorText = kFailedParseDownloaded;
+        errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
         success = false;
     }
     if (success) {
@@ -61,7 +67,7 @@ bool finishJson(const TSettings& settings, const TWeatherTransferResult& transfe
                   (!twoDocuments || MoveWeatherFileOver(fcPart, WeatherFCFile)) &&
                   CopyWeatherFile(WeatherCCFile, WeatherCacheFile);
         if (!success)
-            errorText = kFailedParseDownloaded;
+            errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
     }
     RemoveWeatherFile(ccPart);
     RemoveWeatherFile(fcPart);
@@ -89,7 +95,7 @@ bool finishXml(const TSettings& settings, const TWeatherTransferResult& transfer
         }
         // A reply that is not XML (an HTML error page behind a 200) never replaces the cache.
         if (!NetIsXmlValid(text)) {
-            errorText = kFailedParseDownloaded;
+            errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
             success = false;
         }
     }
@@ -111,11 +117,11 @@ bool finishXml(const TSettings& settings, const TWeatherTransferResult& transfer
                 WeatherData.Parsed = false;
             }
             if (!WeatherData.Parsed) {
-                errorText = kFailedParseDownloaded;
+                errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
                 success = false;
             }
         } else {
-            errorText = kFailedParseDownloaded;
+            errorText = TranslateText("WeatherProviders", kFailedParseDownloaded);
         }
     }
     RemoveWeatherFile(WeatherCCFile);
@@ -158,9 +164,10 @@ void startInBackground(TWeatherDownloads* downloads, TWeatherTransfer transfer) 
 void showUpdatedNotice(const TSettings& settings) {
     if (!settings.FWeatherPopupUpdateAlert)
         return;
-    ShowWeatherPopup(kWeatherUpdateCaption,
-                     "Updated at " + NoticeTimeText(LocalNow()) + "\r\n" + WeatherData.PlaceName +
-                         ": " + WeatherData.CCTemperature + " and " + WeatherData.CCConditions,
+    ShowWeatherPopup(TranslateText("WeatherProviders", kWeatherUpdateCaption),
+                     FillArgs(TranslateText("WeatherProviders", "Updated at %1\r\n%2: %3 and %4"),
+                              {NoticeTimeText(LocalNow()), WeatherData.PlaceName,
+                               WeatherData.CCTemperature, WeatherData.CCConditions}),
                      TWeatherPopupIcon::Information);
 }
 
@@ -182,8 +189,10 @@ bool commitJson(const TSettings& settings, const TWeatherTransferResult& transfe
         return true;
     }
     if (settings.FWeatherPopupUpdateErrorAlert && !errorText.empty())
-        ShowWeatherPopup(kWeatherUpdateErrorCaption,
-                         "Failed to download weather data file. Error message: " + errorText,
+        ShowWeatherPopup(TranslateText("WeatherProviders", kWeatherUpdateErrorCaption),
+                         TranslateText("WeatherProviders",
+                                       "Failed to download weather data file. Error message: ") +
+                             errorText,
                          TWeatherPopupIcon::Error);
     return false;
 }

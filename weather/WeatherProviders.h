@@ -8,12 +8,15 @@
 #include "weather/WeatherDownload.h"
 #include "weather/WeatherRequests.h"
 
+#include <QtGlobal>
 #include <string>
 
 namespace zonara {
 
-inline constexpr const char* kWeatherUpdateCaption = "Zonara Weather Update";
-inline constexpr const char* kWeatherUpdateErrorCaption = "Zonara Weather Update Error";
+inline constexpr const char* kWeatherUpdateCaption =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Zonara Weather Update");
+inline constexpr const char* kWeatherUpdateErrorCaption =
+    QT_TRANSLATE_NOOP("WeatherProviders", "Zonara Weather Update Error");
 
 // Dispatches on FWeatherAPI. True: the panel may be drawn from WeatherData. Never throws.
 // Without downloads the update blocks (Mode::Blocking).

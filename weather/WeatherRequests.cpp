@@ -1,6 +1,7 @@
 #include "weather/WeatherRequests.h"
 
 #include "platform/LocaleDates.h"
+#include "platform/Translations.h"
 #include "services/ServiceSettings.h"
 #include "services/UrlEncode.h"
 #include "weather/WeatherDownload.h"
@@ -115,13 +116,21 @@ std::string SpacesToPlus(std::string url) {
 
 std::string WeatherDownloadErrorText(const HttpOutcome& outcome) {
     const std::string code = std::to_string(outcome.status);
+    using platform::FillArgs;
+    using platform::TranslateText;
     if (outcome.transportFailed)
-        return "An error has occurred downloading weather info: " + outcome.message +
-               ". Status Code: " + code;
+        return FillArgs(TranslateText("WeatherProviders",
+                                      "An error has occurred downloading weather "
+                                      "info: %1. Status Code: %2"),
+                        {outcome.message, code});
     if (outcome.status >= 400)
-        return "An error has occurred downloading weather info: " + outcome.responseText +
-               ". Status Code: " + code;
-    return "Weather data service website returned an error status code: " + code;
+        return FillArgs(TranslateText("WeatherProviders",
+                                      "An error has occurred downloading weather "
+                                      "info: %1. Status Code: %2"),
+                        {outcome.responseText, code});
+    return TranslateText("WeatherProviders",
+                         "Weather data service website returned an error status code: ") +
+           code;
 }
 
 std::string HttpGetText(const std::string& url, const TSettings& settings) {

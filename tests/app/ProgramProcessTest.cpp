@@ -13,6 +13,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <gmock/gmock.h>
@@ -320,6 +321,58 @@ TEST_F(XServerTest, PreviewDrawsIntoAnotherProcesssWindowAndEnds) {
     const auto [share, colours] = litShare(window, 320, 160);
     EXPECT_GT(share, 0.5);
     EXPECT_GT(colours, 20u);
+}
+
+// The titles of the top-level windows as the window manager reads them (_NET_WM_NAME).
+std::vector<std::string> WindowTitles(xcb_connection_t* conn) {
+    const auto atom = [conn](const char* name) {
+        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(conn, xcb_intern_atom(conn, 0, uint16_t(strlen(name)), name),
+                                  nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    };
+    const xcb_atom_t netWmName = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn)).data;
+    std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+        xcb_query_tree_reply(conn, xcb_query_tree(conn, screen->root), nullptr), &std::free);
+    std::vector<std::string> titles;
+    if (!tree)
+        return titles;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> name(
+            xcb_get_property_reply(
+                conn, xcb_get_property(conn, 0, children[i], netWmName, utf8, 0, 1024), nullptr),
+            &std::free);
+        if (name && xcb_get_property_value_length(name.get()) > 0)
+            titles.emplace_back(static_cast<const char*>(xcb_get_property_value(name.get())),
+                                size_t(xcb_get_property_value_length(name.get())));
+    }
+    return titles;
+}
+
+TEST_F(XServerTest, ThePreferencesWindowIsTitledByItsCaptionAloneInTheUsersLanguage) {
+    const struct {
+        const char* lang;
+        std::string title;
+    } kRows[] = {{"C.UTF-8", " Zonara Screen Saver Preferences"},
+                 {"de_DE.UTF-8", " Zonara-Bildschirmschoner \u2013 Einstellungen"},
+                 {"ja_JP.UTF-8", " Zonara \u30b9\u30af\u30ea\u30fc\u30f3\u30bb\u30fc\u30d0\u30fc"
+                                 "\u306e\u8a2d\u5b9a"}};
+    for (const auto& row : kRows) {
+        auto env = childEnv;
+        env["LANG"] = row.lang;
+        env["LANGUAGE"] = env["LC_ALL"] = env["LC_MESSAGES"] = "";
+        TChild prefs({"/c"}, env, out("prefs.txt"));
+        ASSERT_TRUE(prefs.started());
+        std::vector<std::string> titles;
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (titles.empty() && std::chrono::steady_clock::now() < end && !prefs.wait(100ms))
+            titles = WindowTitles(m_conn);
+        EXPECT_THAT(titles, ::testing::ElementsAre(row.title))
+            << row.lang << ": " << test::readWholeFile(out("prefs.txt"));
+    }
 }
 
 TEST_F(XServerTest, PreviewOfAWindowThatDoesNotExistEndsWithoutDrawing) {

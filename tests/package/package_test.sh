@@ -37,7 +37,9 @@ for file in ./usr/bin/zonarascr ./usr/bin/zonara-render ./usr/lib/libZRNet.so \
     ./usr/share/doc/zonara/copyright ./usr/share/doc/zonara/LICENSES.md \
     ./usr/share/doc/zonara/changelog.gz ./usr/share/lintian/overrides/zonara \
     ./usr/libexec/xscreensaver/zonarascr ./usr/share/xscreensaver/config/zonarascr.xml \
-    ./usr/lib/systemd/user/zonara-wallpaper.service; do
+    ./usr/lib/systemd/user/zonara-wallpaper.service \
+    ./usr/share/zonara/translations/zonara_de.qm ./usr/share/zonara/translations/zonara_es.qm \
+    ./usr/share/zonara/translations/zonara_fr.qm ./usr/share/zonara/translations/zonara_ja.qm; do
     grep -qxF "$file" <<<"$listing" || fail "the package lacks $file"
 done
 if [ -d "$build/share/zonara/help" ]; then
@@ -47,6 +49,8 @@ depends="$(dpkg-deb -f "$package" Depends)"
 for library in libqt6widgets6 libcurl4 libzip4 libxcb1; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$package" Recommends)" ||
+    fail "Recommends lacks Qt's own translations"
 grep -q 'libzonara\|ZRNet' <<<"$depends" && fail "Depends names the package's own library"
 grep -q 'tzdata' <<<"$depends" || fail "Depends lacks tzdata: $depends"
 # The default panel font and the fonts of the pictures in the README.

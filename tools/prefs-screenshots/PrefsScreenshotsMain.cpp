@@ -3,8 +3,9 @@
 // shown nor changed) and every panel switched on, and saves each page as OUTDIR/PREFIX-NN.png
 // ("prefs-page" by default). Run it on a real display (Xvfb will do) for the desktop's fonts and
 // style; set QT_SCALE_FACTOR=2 for the 200 % pictures. Also prints how long the dialog took to
-// open.
+// open. The dialog speaks the language of the locale (LANG=de_DE.UTF-8 for German).
 #include "config_ui/ZRPrefs.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     setenv("XDG_CONFIG_HOME", QDir(home.path()).filePath("config").toLocal8Bit().constData(), 1);
     QApplication app(argc, argv);
+    const zonara::platform::TTranslations translations;
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString prefix =
         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("prefs-page");

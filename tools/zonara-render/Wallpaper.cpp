@@ -2,6 +2,7 @@
 
 #include "astro/Sun.h"
 #include "platform/AtomicFile.h"
+#include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/MonitorLayout.h"
@@ -390,6 +391,7 @@ int RunWallpaper(const TWallpaperOptions& options) {
     char name[] = "zonara-render";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    const platform::TTranslations translations;
 
     int monitorCount = 1;
     TMonitorSize size{0, 0};

@@ -5,6 +5,7 @@
 // box.
 #include "astro/Sun.h"
 #include "platform/DateTime.h"
+#include "platform/Translations.h"
 #include "render/BmpFile.h"
 #include "render/DpiScale.h"
 #include "render/FramePanels.h"
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
+    // The panels' captions in the user's language, as the screen saver draws them.
+    const zonara::platform::TTranslations translations;
     try {
         return Render(*options);
     } catch (const std::exception& e) {
