@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in scripts/packages.txt (or the list file given as the
-# first argument) that are missing.
+# first argument, such as scripts/test-packages.txt) that are missing.
 # Quiet, idempotent, never prompts; uses sudo when not run as root.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -37,14 +37,16 @@ for file in ./usr/bin/zonarascr ./usr/bin/zonara-render ./usr/lib/libZRNet.so \
     ./usr/share/doc/zonara/copyright ./usr/share/doc/zonara/LICENSES.md \
     ./usr/share/doc/zonara/changelog.gz ./usr/share/lintian/overrides/zonara \
     ./usr/libexec/xscreensaver/zonarascr ./usr/share/xscreensaver/config/zonarascr.xml \
-    ./usr/lib/systemd/user/zonara-wallpaper.service; do
+    ./usr/lib/systemd/user/zonara-wallpaper.service ./usr/bin/zonara-idle \
+    ./usr/lib/systemd/user/zonara-idle.service ./usr/share/zonara/autostart/zonara-idle.desktop \
+    ./usr/share/man/man1/zonara-idle.1.gz; do
     grep -qxF "$file" <<<"$listing" || fail "the package lacks $file"
 done
 if [ -d "$build/share/zonara/help" ]; then
     grep -q '^\./usr/share/zonara/help/' <<<"$listing" || fail "the package lacks the help pages"
 fi
 depends="$(dpkg-deb -f "$package" Depends)"
-for library in libqt6widgets6 libcurl4 libzip4 libxcb1; do
+for library in libqt6widgets6 libcurl4 libzip4 libxcb1 qt6-wayland; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 grep -q 'libzonara\|ZRNet' <<<"$depends" && fail "Depends names the package's own library"
