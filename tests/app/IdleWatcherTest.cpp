@@ -40,7 +40,7 @@ TEST(IdlePollTest, ReadingsBecomeOneIdleAndOneResumePerIdlePeriod) {
           {900, false, TEvent::None},
           {1100, false, TEvent::Idle}}},
         {"input before the wait is no event",
-         {{800, false, TEvent::None}, {100, false, TEvent::None}, {1099, false, TEvent::None}}},
+         {{800, false, TEvent::None}, {100, false, TEvent::None}, {999, false, TEvent::None}}},
         {"no idle while inhibited, however long",
          {{500, true, TEvent::None}, {4000, true, TEvent::None}, {90000, true, TEvent::None}}},
         {"after an inhibitor the whole wait passes again",

@@ -369,9 +369,15 @@ protected:
 TEST_P(WaylandSession, SaverCoversEachOutputWithThatMonitorsPartOfTheFrame) {
     auto saver = startSaver();
     ASSERT_FALSE(HasFailure());
-    // The first frame takes its time under the sanitizers.
-    std::this_thread::sleep_for(3s);
-    const std::vector<double> shares = compareOutputsWithRenderer();
+    // Each output's window shows the frame once it has painted; that takes its time under
+    // the sanitizers on a busy machine.
+    std::vector<double> shares;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        std::this_thread::sleep_for(3s);
+        shares = compareOutputsWithRenderer();
+        if (shares.size() == 2 && shares[0] > 0.97 && shares[1] > 0.97)
+            break;
+    }
     ASSERT_EQ(shares.size(), 2u) << ReadFile(out("grim.txt")) << ReadFile(out("render.txt"));
     // The frame, no title bar, no bar, no background showing through.
     EXPECT_GT(shares[0], 0.97) << ReadFile(out("saver.txt"));
@@ -455,7 +461,9 @@ TEST_P(WaylandSession, WatcherStartsTheSaverAfterEachIdlePeriodButNotWhileInhibi
     ASSERT_TRUE(WaitFor(saverUp, 120s, 200ms)) << ReadFile(out("watcher.txt"));
     ASSERT_TRUE(endSaver()) << ReadFile(out("saver.txt"));
     // The next idle period starts it again.
-    ASSERT_TRUE(WaitFor(saverUp, 120s, 200ms)) << ReadFile(out("watcher.txt"));
+    ASSERT_TRUE(WaitFor(saverUp, 120s, 200ms))
+        << ReadFile(out("watcher.txt")) << ChildSavers(watcher.pid()).size()
+        << swaymsg({"-t", "get_tree"});
 
     // A window that holds an idle inhibitor while it is open (its copy of the program has a
     // runtime folder, and so a lock, of its own).
