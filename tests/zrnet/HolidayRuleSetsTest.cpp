@@ -181,7 +181,13 @@ TEST(HolidayRuleSets, EveryDayInEveryCounty) {
                             ADD_FAILURE() << country << " " << county << " " << date
                                           << ": expected " << (want ? "a" : "no") << " holiday";
                     }
-                    const bool wantNational = expected.holiday(date, y, "");
+                    // A day off in every county is national, though no single row says so.
+                    const bool everyCounty =
+                        country != "US" &&
+                        std::all_of(counties.begin(), counties.end(), [&](const auto& county) {
+                            return expected.holiday(date, y, county);
+                        });
+                    const bool wantNational = expected.holiday(date, y, "") || everyCounty;
                     if (national(country, y, m, d) != wantNational && ++mismatches <= 20)
                         ADD_FAILURE() << country << " national " << date << ": expected "
                                       << (wantNational ? "a" : "no") << " holiday";

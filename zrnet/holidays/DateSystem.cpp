@@ -66,6 +66,15 @@ template <class Visit> void forEachHolidayOn(HolidayDate date, CountryCode count
     }
 }
 
+bool coversEveryCounty(const std::vector<PublicHoliday>& holidays,
+                       std::span<const County> counties) {
+    return !counties.empty() &&
+           std::all_of(counties.begin(), counties.end(), [&](const County& county) {
+               return std::any_of(holidays.begin(), holidays.end(),
+                                  [&](const PublicHoliday& h) { return h.appliesIn(county.code); });
+           });
+}
+
 HolidayDate checkedDate(int year, unsigned month, unsigned day) {
     return makeDate(year, static_cast<int>(month), static_cast<int>(day));
 }
@@ -126,22 +135,23 @@ std::vector<PublicHoliday> DateSystem::GetPublicHolidays(HolidayDate start, Holi
 }
 
 bool DateSystem::IsPublicHoliday(HolidayDate date, CountryCode country) {
-    bool found = false;
-    forEachHolidayOn(date, country, [&](const PublicHoliday& holiday) {
-        found = holiday.Global() && countsOn(holiday, date);
-        return found;
-    });
-    return found;
+    std::vector<PublicHoliday> found;
+    return IsPublicHoliday(date, country, found);
 }
 
 bool DateSystem::IsPublicHoliday(HolidayDate date, CountryCode country,
                                  std::vector<PublicHoliday>& found) {
     found.clear();
+    std::vector<PublicHoliday> regional;
     forEachHolidayOn(date, country, [&](const PublicHoliday& holiday) {
-        if (holiday.Global() && countsOn(holiday, date))
-            found.push_back(holiday);
+        if (countsOn(holiday, date))
+            (holiday.Global() ? found : regional).push_back(holiday);
         return false;
     });
+    // A day off in every county under separate rows (Canada's New Year's Day has one for
+    // Québec and one for the other provinces) is a day off for the whole country.
+    if (found.empty() && coversEveryCounty(regional, GetCounties(country)))
+        found = std::move(regional);
     return !found.empty();
 }
 

@@ -43,7 +43,8 @@ public:
     // "endDate is before startDate" (parameter "endDate") when start lies after end.
     static std::vector<PublicHoliday> GetPublicHolidays(HolidayDate start, HolidayDate end,
                                                         CountryCode country);
-    // Whether a national public holiday falls on the date.
+    // Whether a national public holiday falls on the date: one of the whole country, or
+    // county holidays that together cover every county of the country's map.
     static bool IsPublicHoliday(HolidayDate date, CountryCode country);
     // The same, with those holidays in found (cleared first).
     static bool IsPublicHoliday(HolidayDate date, CountryCode country,

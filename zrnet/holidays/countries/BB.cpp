@@ -1,4 +1,4 @@
-// Barbados: Public Holidays Act (Cap. 352). A holiday on a Sunday is kept on the Monday
+// Barbados: Public Holidays Act (Cap. 352). A holiday on a Sunday also gives the Monday
 // after. National Heroes Day and Emancipation Day date from 1998, Errol Barrow Day from 2000.
 
 #include "zrnet/holidays/countries/RuleSets.h"
@@ -20,21 +20,29 @@ std::optional<HolidayDate> emancipationDay(int year) {
 
 constexpr HolidayRule kRules[] = {
     {sundayToMonday<on<January, 1>>, "New Year's Day", same},
+    {onlyOnSunday<on<January, 1>>, "New Year's Day", same},
     {.date = sundayToMonday<on<January, 21>>, .localName = "Errol Barrow Day", .years = from(2000)},
+    {.date = onlyOnSunday<on<January, 21>>, .localName = "Errol Barrow Day", .years = from(2000)},
     {easter<-2>, "Good Friday", "Good Friday"},
     {easter<1>, "Easter Monday", "Easter Monday"},
     {.date = sundayToMonday<on<April, 28>>,
      .localName = "National Heroes Day",
      .years = from(1998)},
+    {.date = onlyOnSunday<on<April, 28>>, .localName = "National Heroes Day", .years = from(1998)},
     {sundayToMonday<on<May, 1>>, "May Day", "Labour Day"},
+    {onlyOnSunday<on<May, 1>>, "May Day", "Labour Day"},
     {easter<50>, "Whit Monday", "Whit Monday"},
     {.date = DateRule{&emancipationDay, true},
      .localName = "Emancipation Day",
      .years = from(1998)},
+    {.date = onlyOnSunday<on<August, 1>>, .localName = "Emancipation Day", .years = from(1998)},
     {nth<August, Monday, First>, "Kadooment Day", same},
     {sundayToMonday<on<November, 30>>, "Independence Day", same},
+    {onlyOnSunday<on<November, 30>>, "Independence Day", same},
     {sundayToMonday<on<December, 25>>, "Christmas Day", same},
+    {onlyOnSunday<on<December, 25>>, "Christmas Day", same},
     {boxingDayAfterChristmas, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnSunday<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
 };
 
 } // namespace

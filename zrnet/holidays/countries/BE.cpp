@@ -1,5 +1,5 @@
-// Belgium: the ten legal holidays of the Royal Decree of 18 April 1974, and the Sundays of
-// Easter and Pentecost. Names in Dutch.
+// Belgium: the ten legal holidays of the Royal Decree of 18 April 1974 (Easter Sunday and
+// Whit Sunday are not among them). Names in Dutch.
 
 #include "zrnet/holidays/countries/RuleSets.h"
 
@@ -8,11 +8,9 @@ namespace {
 
 constexpr HolidayRule kRules[] = {
     {on<January, 1>, "Nieuwjaar", "New Year's Day"},
-    {easter<0>, "Pasen", "Easter Sunday"},
     {easter<1>, "Paasmaandag", "Easter Monday"},
     {on<May, 1>, "Dag van de Arbeid", "Labour Day"},
     {easter<39>, "Onze Lieve Heer Hemelvaart", "Ascension Day"},
-    {easter<49>, "Pinksteren", "Pentecost"},
     {easter<50>, "Pinkstermaandag", "Whit Monday"},
     {on<July, 21>, "Nationale feestdag", "Belgian National Day"},
     {on<August, 15>, "Onze Lieve Vrouw Hemelvaart", "Assumption Day"},

@@ -1,7 +1,8 @@
 // Dominican Republic: días feriados (Código de Trabajo). Ley 139-97 takes five holidays that
 // fall mid-week to a Monday (Tuesday and Wednesday to the Monday before, Thursday and
 // Friday to the Monday after); it was applied from 1998. Restoration Day stays in years
-// when the President takes office on it.
+// when the President takes office on it. Labour Day on a Sunday is taken on the Monday
+// after (the Ministry of Labour's resolutions of 2011, 2016 and 2022).
 
 #include "zrnet/holidays/countries/RuleSets.h"
 #include "zrnet/holidays/countries/WeekdayMoves.h"
@@ -19,6 +20,13 @@ std::optional<HolidayDate> restorationDay(int year) {
     return movable<August, 16>.at(year);
 }
 
+std::optional<HolidayDate> labourDay(int year) {
+    const HolidayDate date = dateOf(year, May, 1);
+    if (year >= 1998 && dayOfWeek(date) == Sunday)
+        return date + std::chrono::days{1};
+    return movable<May, 1>.at(year);
+}
+
 constexpr HolidayRule kRules[] = {
     {on<January, 1>, "Año Nuevo", "New Year's Day"},
     {movable<January, 6>, "Día de los Santos Reyes", "Epiphany"},
@@ -26,7 +34,7 @@ constexpr HolidayRule kRules[] = {
     {movable<January, 26>, "Día de Duarte", "Duarte Day"},
     {on<February, 27>, "Día de la Independencia", "Independence Day"},
     {easter<-2>, "Viernes Santo", "Good Friday"},
-    {movable<May, 1>, "Día del Trabajo", "Labour Day"},
+    {DateRule{&labourDay, true}, "Día del Trabajo", "Labour Day"},
     {easter<60>, "Corpus Christi", "Corpus Christi"},
     {DateRule{&restorationDay, true}, "Día de la Restauración", "Restoration Day"},
     {on<September, 24>, "Día de Nuestra Señora de las Mercedes", "Our Lady of Mercedes Day"},

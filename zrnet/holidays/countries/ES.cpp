@@ -40,7 +40,6 @@ constexpr HolidayRule kRules[] = {
     {on<March, 19>, "San José", "Saint Joseph's Day", kVc},
     {easter<-3>, "Jueves Santo", "Maundy Thursday", kMaundyThursday},
     {easter<-2>, "Viernes Santo", "Good Friday"},
-    {easter<0>, "Domingo de Resurrección", "Easter Sunday"},
     {easter<1>, "Lunes de Pascua", "Easter Monday", kEasterMonday},
     {on<April, 23>, "San Jorge", "Saint George's Day", kAr},
     {on<April, 23>, "Día de Castilla y León", "Day of Castile and León", kCl},

@@ -1,7 +1,8 @@
 // Gibraltar: the bank and public holidays of the Government's yearly notice: Commonwealth
 // Day until 2020, the winter mid-term bank holiday from 2021, Workers' Memorial Day from
 // 2012 and National Day, moved to the Monday after when 10 September falls on a weekend.
-// New Year's Day is not given in lieu. One-off days are left out.
+// New Year's Day is not given in lieu; Christmas and Boxing Day on a weekend stay holidays
+// beside their days in lieu. Of the one-off days, those of 2022 and 2023 are listed.
 
 #include "zrnet/holidays/countries/BritishBankHolidays.h"
 #include "zrnet/holidays/countries/RuleSets.h"
@@ -40,6 +41,13 @@ constexpr HolidayRule kRules[] = {
      .years = from(1992)},
     {british::christmas, "Christmas Day", same},
     {british::boxingDay, "Boxing Day", "St. Stephen's Day"},
+    {world::onlyOnWeekend<on<December, 25>>, "Christmas Day", same},
+    {world::onlyOnWeekend<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
+    {.date = on<June, 3>, .localName = "Platinum Jubilee Bank Holiday", .years = onlyIn(2022)},
+    {.date = on<September, 19>,
+     .localName = "State Funeral of Queen Elizabeth II",
+     .years = onlyIn(2022)},
+    {.date = on<May, 8>, .localName = "Coronation of King Charles III", .years = onlyIn(2023)},
 };
 
 } // namespace

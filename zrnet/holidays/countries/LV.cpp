@@ -1,8 +1,8 @@
 // Latvia: the svētku dienas of the likums "Par svētku, atceres un atzīmējamām dienām" (1990)
 // as amended: Restoration of Independence Day from 2002, Christmas Eve and New Year's Eve
 // from 2007, and from 2007 the Monday after 4 May or 18 November when either falls on a
-// weekend. The closing day of the Song and Dance Festival and the one-off days the Saeima
-// declares are left out.
+// weekend. The closing day of the Song and Dance Festival is left out; of the one-off days
+// the Saeima declares, 29 May 2023 (the ice hockey bronze medal) is listed.
 
 #include "zrnet/holidays/countries/RuleSets.h"
 #include "zrnet/holidays/countries/SubstituteDays.h"
@@ -17,6 +17,10 @@ constexpr std::string_view kProclamationDay = "Latvijas Republikas proklamēšan
 
 constexpr HolidayRule kRules[] = {
     {on<January, 1>, "Jaungada diena", "New Year's Day"},
+    {.date = on<May, 29>,
+     .localName = "Svētku diena",
+     .englishName = "Public holiday",
+     .years = onlyIn(2023)},
     {easter<-2>, "Lielā Piektdiena", "Good Friday"},
     {easter<0>, "Pirmās Lieldienas", "Easter Sunday"},
     {easter<1>, "Otrās Lieldienas", "Easter Monday"},

@@ -1,6 +1,6 @@
-// Montserrat: Public Holidays Act (Cap. 15.03). New Year's Day on a weekend is kept on the
+// Montserrat: Public Holidays Act (Cap. 15.03). New Year's Day on a weekend also gives the
 // Monday after, other fixed holidays on a Sunday too; Christmas and Boxing Day on a weekend
-// move two days.
+// also give the day two days later.
 
 #include "zrnet/holidays/countries/RuleSets.h"
 #include "zrnet/holidays/countries/WorldRules.h"
@@ -15,7 +15,9 @@ inline constexpr DateRule twoDaysOnWeekend = weekendMoved<on<M, D>, &plusDays<2>
 
 constexpr HolidayRule kRules[] = {
     {weekendToMonday<on<January, 1>>, "New Year's Day", same},
+    {onlyOnWeekend<on<January, 1>>, "New Year's Day", same},
     {sundayToMonday<on<March, 17>>, "Saint Patrick's Day", same},
+    {onlyOnSunday<on<March, 17>>, "Saint Patrick's Day", same},
     {easter<-2>, "Good Friday", "Good Friday"},
     {easter<1>, "Easter Monday", "Easter Monday"},
     {nth<May, Monday, First>, "Labour Day", same},
@@ -24,7 +26,9 @@ constexpr HolidayRule kRules[] = {
     {.date = nth<June, Monday, Second>, .localName = "King's Birthday", .years = from(2023)},
     {nth<August, Monday, First>, "Emancipation Day", same},
     {twoDaysOnWeekend<December, 25>, "Christmas Day", same},
+    {onlyOnWeekend<on<December, 25>>, "Christmas Day", same},
     {twoDaysOnWeekend<December, 26>, "Boxing Day", "St. Stephen's Day"},
+    {onlyOnWeekend<on<December, 26>>, "Boxing Day", "St. Stephen's Day"},
     {on<December, 31>, "Festival Day", same},
 };
 

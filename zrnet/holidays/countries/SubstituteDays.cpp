@@ -30,6 +30,7 @@ std::vector<PublicHoliday> withSubstituteDays(std::vector<PublicHoliday> holiday
         });
     };
     const size_t listed = holidays.size();
+    std::vector<HolidayDate> restDaysMoved;
     for (size_t i = 0; i < listed; ++i) {
         // Copied: emplacing below may move the list.
         const PublicHoliday holiday = holidays[i];
@@ -37,6 +38,12 @@ std::vector<PublicHoliday> withSubstituteDays(std::vector<PublicHoliday> holiday
             continue;
         if (policy.qualifies && !policy.qualifies(holiday))
             continue;
+        if (policy.onePerRestDay) {
+            if (std::find(restDaysMoved.begin(), restDaysMoved.end(), holiday.Date) !=
+                restDaysMoved.end())
+                continue;
+            restDaysMoved.push_back(holiday.Date);
+        }
         HolidayDate dayOff = holiday.Date + std::chrono::days{1};
         while (isTaken(dayOff))
             dayOff += std::chrono::days{1};

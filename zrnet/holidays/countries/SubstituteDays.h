@@ -14,6 +14,9 @@ struct SubstitutePolicy {
     bool saturdayToo = false; // a holiday on a Saturday gets a day in lieu as well
     int firstYear = kMinYear; // first year the law gives days in lieu
     bool (*qualifies)(const PublicHoliday&) = nullptr; // null: every national public holiday
+    // Laws that move the rest day itself give one day in lieu for a rest day that carries
+    // two holidays (Ukraine, 1 May 2016: Labour Day and Easter).
+    bool onePerRestDay = false;
 };
 
 // The list with a day in lieu added after each national public holiday that falls on a

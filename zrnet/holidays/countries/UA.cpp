@@ -2,7 +2,8 @@
 // amended: Constitution Day from 1997, Defender's Day from 2015, 25 December instead of
 // 2 May from 2017/2018, and the 2023 laws that made 25 December the only Christmas and
 // moved Defenders' Day to 1 October, Victory Day to 8 May and added Statehood Day on 15 July.
-// A holiday on a Saturday or Sunday gives the next working day off (ст. 67).
+// A holiday on a Saturday or Sunday gives the next working day off (ст. 67): the rest day is
+// moved, so a rest day with two holidays gives one day (1 May 2016).
 //
 // Under martial law, since 24 February 2022, these days are working days and nothing is
 // moved. The list stays the statutory one: it is what the code says and what applies again
@@ -112,7 +113,8 @@ constexpr HolidayRule kRules[] = {
      .years = from(2017)},
 };
 
-constexpr substitute::SubstitutePolicy kDaysInLieu{.saturdayToo = true, .firstYear = kMinYear};
+constexpr substitute::SubstitutePolicy kDaysInLieu{
+    .saturdayToo = true, .firstYear = kMinYear, .onePerRestDay = true};
 
 } // namespace
 

@@ -38,6 +38,27 @@ template <const auto& Table, int Offset> std::optional<HolidayDate> fromTablePlu
     return *date + std::chrono::days{Offset};
 }
 
+template <const DateRule& R> std::optional<HolidayDate> mondayAfterSunday(int year) {
+    const auto date = R.at(year);
+    if (!date || dayOfWeek(*date) != Sunday)
+        return std::nullopt;
+    return *date + std::chrono::days{1};
+}
+
+template <const DateRule& R> std::optional<HolidayDate> onlyOnSunday(int year) {
+    const auto date = R.at(year);
+    if (!date || dayOfWeek(*date) != Sunday)
+        return std::nullopt;
+    return date;
+}
+
+template <const DateRule& R> std::optional<HolidayDate> onlyOnWeekend(int year) {
+    const auto date = R.at(year);
+    if (!date || (dayOfWeek(*date) != Saturday && dayOfWeek(*date) != Sunday))
+        return std::nullopt;
+    return date;
+}
+
 } // namespace detail
 
 // R, or the first weekday W after it when R is not a W (Colombia's Monday law).
@@ -51,6 +72,21 @@ inline constexpr DateRule sundayToMonday = weekendMoved<R, nullptr, &plusDays<1>
 // R moved to the Monday after when it falls on a Saturday or a Sunday.
 template <const DateRule& R>
 inline constexpr DateRule weekendToMonday = weekendMoved<R, &plusDays<2>, &plusDays<1>>;
+
+// The Monday after R when R falls on a Sunday; no holiday otherwise. For laws that keep the
+// Sunday a holiday and add the Monday.
+template <const DateRule& R>
+inline constexpr DateRule mondayAfterSunday{&detail::mondayAfterSunday<R>, false};
+
+// R when it falls on a Sunday; no holiday otherwise. Beside sundayToMonday<R>, for laws that
+// keep the Sunday a holiday and give the Monday as well.
+template <const DateRule& R>
+inline constexpr DateRule onlyOnSunday{&detail::onlyOnSunday<R>, R.fixed};
+
+// R when it falls on a Saturday or a Sunday; no holiday otherwise. Beside a row that moves R
+// off the weekend, for laws that keep the real date a holiday as well.
+template <const DateRule& R>
+inline constexpr DateRule onlyOnWeekend{&detail::onlyOnWeekend<R>, R.fixed};
 
 // The date a table lists for the year; no holiday in years the table does not list.
 template <const auto& Table> inline constexpr DateRule fromTable{&detail::fromTable<Table>, false};
