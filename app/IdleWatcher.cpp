@@ -46,9 +46,15 @@ TIdleWatcher::TIdleWatcher(std::unique_ptr<TIdleSource> source, TOptions options
         startSaver();
     };
     // The saver ends itself on input; the next idle period starts it again.
-    m_source->onResumed = [] {
+    m_source->onResumed = [this] {
+        m_idleWhileEnding = false;
     };
     m_saver.setProcessChannelMode(QProcess::ForwardedChannels);
+    // An idle period that ended while the last saver was still ending starts the next one.
+    QObject::connect(&m_saver, &QProcess::finished, [this] {
+        if (m_idleWhileEnding)
+            startSaver();
+    });
 
     // The settings file is replaced on every save: watch its folder.
     const auto hive = platform::hivePath(RegRoot::CurrentUser);
@@ -88,8 +94,13 @@ void TIdleWatcher::applyWait() {
 }
 
 void TIdleWatcher::startSaver() {
-    if (m_wait.count() <= 0 || saverRunning())
+    m_idleWhileEnding = false;
+    if (m_wait.count() <= 0)
         return;
+    if (saverRunning()) {
+        m_idleWhileEnding = true;
+        return;
+    }
     ++m_started;
     m_saver.start(QString::fromStdString(m_options.saverProgram), {QStringLiteral("/s")});
 }

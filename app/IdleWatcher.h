@@ -45,6 +45,7 @@ private:
     std::chrono::milliseconds m_wait{-1};
     QProcess m_saver;
     QFileSystemWatcher m_settingsWatch;
+    bool m_idleWhileEnding = false; // idle came while a saver was running
     int m_started = 0;
 };
 
