@@ -486,8 +486,10 @@ TEST_P(WaylandSession, WatcherStartsTheSaverAfterEachIdlePeriodButNotWhileInhibi
     std::this_thread::sleep_for(9s); // three idle waits
     EXPECT_TRUE(ChildSavers(watcher.pid()).empty()) << "started while an inhibitor was held";
 
-    // Once the inhibitor is gone, idle counts again.
+    // Once the inhibitor is gone, idle counts again from the next input (sway 1.7 restarts
+    // its idle timers only then).
     inhibitor.reset();
+    pressKey();
     EXPECT_TRUE(WaitFor(saverUp, 120s, 200ms)) << ReadFile(out("watcher.txt"));
     EXPECT_TRUE(endSaver());
     EXPECT_FALSE(watcher.wait(0ms)) << ReadFile(out("watcher.txt"));
