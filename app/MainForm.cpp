@@ -117,6 +117,7 @@ TMainForm::TMainForm(TSaverMode mode, uint32_t parentWnd, TOptions options)
 }
 
 TMainForm::~TMainForm() {
+    m_outputs.reset();
     m_mainTimer.reset();
     m_hostCanvas.reset();
     if (endsOnInput()) {
@@ -252,6 +253,9 @@ void TMainForm::PrepareSaverWindow() {
         connect(exit, &QAction::triggered, this, &QWidget::close);
         // The application never shows a taskbar entry.
         SetSkipTaskbar(winId());
+    } else if (NeedsWindowPerOutput()) {
+        ShowOnEveryOutput();
+        HideCursorOnce();
     } else {
         // Over everything, panels included, and out of the window manager's hands, as
         // screen savers are on X11.
@@ -259,6 +263,28 @@ void TMainForm::PrepareSaverWindow() {
                        Qt::X11BypassWindowManagerHint);
         HideCursorOnce();
     }
+}
+
+void TMainForm::ShowOnEveryOutput() {
+    // This window keeps the frame cycle but never reaches the screen; the outputs' windows
+    // show the frame and report the input.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    TOutputInput input;
+    input.keyPressed = [this] {
+        close();
+    };
+    input.buttonPressed = [this] {
+        close();
+    };
+    input.pointerMoved = [this](QPoint position) {
+        PointerMovedTo(position);
+    };
+    input.outputsChanged = [this] {
+        // Laid out for the monitors of the start: end rather than show a wrong frame.
+        std::fprintf(stderr, "zonarascr: the outputs changed; the screen saver ends.\n");
+        close();
+    };
+    m_outputs = std::make_unique<TOutputWindows>(WBitmap, m_pixelRatio, std::move(input));
 }
 
 void TMainForm::CreateBitmaps(int width, int height) {
@@ -429,7 +455,9 @@ void TMainForm::WMMessage() {
             QToolTip::showText(QCursor::pos(), kWindowedHint, this, QRect(), kHintShowMs);
         });
     }
-    if (endsOnInput()) {
+    if (m_outputs) {
+        m_outputs->show();
+    } else if (endsOnInput()) {
         activateWindow();
         grabMouse();
         grabKeyboard();
@@ -615,6 +643,10 @@ void TMainForm::Present(const QRect& frameArea) {
     m_presented.push_back(clipped);
     if (m_presented.size() > kPresentedKept)
         m_presented.erase(m_presented.begin());
+    if (m_outputs) {
+        m_outputs->present(clipped);
+        return;
+    }
     if (m_hostCanvas) {
         m_hostCanvas->present(WBitmap,
                               TRect{clipped.left(), clipped.top(), clipped.left() + clipped.width(),
@@ -673,7 +705,7 @@ void TMainForm::ReportFrameError(const std::string& text, platform::MessageKind 
         return;
     }
     // The input grab would keep the message from being answered.
-    const bool grabbed = endsOnInput() && isVisible();
+    const bool grabbed = endsOnInput() && isVisible() && !m_outputs;
     if (grabbed) {
         releaseKeyboard();
         releaseMouse();
@@ -708,9 +740,11 @@ void TMainForm::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
     if (m_hintTimer != nullptr && !m_hintShown)
         m_hintTimer->start();
-    if (!endsOnInput())
-        return;
-    const QPoint pos = event->globalPosition().toPoint();
+    if (endsOnInput())
+        PointerMovedTo(event->globalPosition().toPoint());
+}
+
+void TMainForm::PointerMovedTo(QPoint pos) {
     if (FLastMousePos == QPoint(-1, -1)) {
         FLastMousePos = pos;
         return;
@@ -737,6 +771,8 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         releaseKeyboard();
         releaseMouse();
         event->accept();
+        if (m_outputs)
+            m_outputs->close();
         return;
     }
     HideCursorOnce();

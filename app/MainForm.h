@@ -20,6 +20,7 @@
 #include "app/FrameSteps.h"
 #include "app/KWTimer.h"
 #include "app/MonitorTable.h"
+#include "app/OutputWindows.h"
 #include "app/ScreenSaverUtils.h"
 #include "platform/Dialogs.h"
 #include "render/Bitmap32.h"
@@ -119,6 +120,8 @@ public:
     // (kept: 16).
     const std::vector<QRect>& presentedRectsForTesting() const { return m_presented; }
     QMenu* popupMenu() const { return m_popupMenu; }
+    // The full-screen windows of a Wayland session, one per output; null elsewhere.
+    const TOutputWindows* outputWindows() const { return m_outputs.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -146,6 +149,8 @@ private:
     void ReportMapNotices();
     void EndWithError(const std::string& text);
     void StartDownloadPoll();
+    void ShowOnEveryOutput();
+    void PointerMovedTo(QPoint position);
     void ShowCursorOnce();
     void HideCursorOnce();
     void EndApplication();
@@ -176,6 +181,7 @@ private:
     std::unique_ptr<TKWTimer> m_mainTimer;
     TClockPlacement m_clockPlacement;
     std::unique_ptr<TForeignWindowCanvas> m_hostCanvas;
+    std::unique_ptr<TOutputWindows> m_outputs;
 
     QMenu* m_popupMenu = nullptr; // owned by the window
     QTimer* m_hintTimer = nullptr;

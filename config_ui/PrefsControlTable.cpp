@@ -19,6 +19,7 @@ const TControlField kTable[] = {
     ZR_ROW("CEPanelTintOutlineColor", FPanelTintOutlineColor),
     ZR_ROW("CBInvertMoon", FInvertMoon),
     ZR_ROW("CBShow24", FShowTime24),
+    ZR_ROW("SEIdleWait", FIdleWaitMinutes),
     // World Map (Options)
     ZR_ROW("CBLines", FPaintLines),
     ZR_ROW("CBSunPos", FPaintSunPos),

@@ -178,6 +178,13 @@ void TZRPrefsF::buildPageGeneral(QWidget* page) {
     layout->addWidget(
         check(page, "CBInvertMoon", tr("&Invert the moon image (southern hemisphere) ")));
     layout->addWidget(check(page, "CBShow24", tr("Show times in &24-hour format ")));
+    // Read by the idle watcher of desktops without XScreenSaver.
+    auto* idleWait = spin(page, "SEIdleWait", 0, 720);
+    idleWait->setSpecialValueText(tr("Off"));
+    idleWait->setSuffix(tr(" min"));
+    layout->addWidget(
+        row(page, {label(page, "LabIdleWait", tr("&Wait before the saver starts:"), idleWait),
+                   idleWait}));
     auto* share = check(page, "CBShareSettings",
                         tr(" Main Zonara program and\n &screen saver share preferences"));
     share->setVisible(false);

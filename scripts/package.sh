@@ -37,7 +37,7 @@ if [ -z "$build_dir" ]; then
     "$root/scripts/setup.sh"
     build_dir="$root/build/release"
     cmake --preset release -S "$root" >/dev/null
-    cmake --build "$build_dir" --parallel "$(nproc)" --target zonarascr zonara-render ZRNet
+    cmake --build "$build_dir" --parallel "$(nproc)" --target zonarascr zonara-idle zonara-render ZRNet
 fi
 # Optimised builds are stripped; debug and instrumented ones are packaged as they are (tests,
 # local use).
@@ -73,7 +73,8 @@ printf 'Source: zonara\n\nPackage: zonara\nArchitecture: any\n' >"$work/shlibs/d
 (
     cd "$work/shlibs"
     dpkg-shlibdeps -O -l"$stage/usr/lib" -S"$stage" \
-        -e"$stage/usr/bin/zonarascr" -e"$stage/usr/bin/zonara-render" \
+        -e"$stage/usr/bin/zonarascr" -e"$stage/usr/bin/zonara-idle" \
+        -e"$stage/usr/bin/zonara-render" \
         -e"$stage/usr/lib/libZRNet.so" 2>"$work/shlibdeps.log" >"$work/substvars"
 ) || { cat "$work/shlibdeps.log" >&2; exit 1; }
 depends="$(sed -n 's/^shlibs:Depends=//p' "$work/substvars")"
@@ -81,6 +82,8 @@ depends="$(sed -n 's/^shlibs:Depends=//p' "$work/substvars")"
 depends="$depends, libcurl4 (>= 7.85.0)"
 # Without stored coordinates the home position comes from the zone table of tzdata.
 depends="$depends, tzdata"
+# Qt loads its Wayland platform plugin by name on Wayland desktops; X-only machines never use it.
+depends="$depends, qt6-wayland"
 
 mkdir -p "$stage/DEBIAN"
 installed_size="$(du -sk --exclude=DEBIAN "$stage" | cut -f1)"

@@ -8,7 +8,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 "$root/scripts/setup.sh"
 cd "$root"
-cmake --preset release >/dev/null
+# The test suites need packages of their own (scripts/test.sh installs them).
+cmake --preset release -DZONARA_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset release --parallel "$(nproc)"
 bin="$root/build/release/bin"
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in scripts/packages.txt (or the list file given as the
-# first argument) that are missing, and generates the locales the tests format dates in.
+# first argument, such as scripts/test-packages.txt) that are missing, and generates the locales
+# the tests format dates in.
 # Quiet, idempotent, never prompts; uses sudo when not run as root.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

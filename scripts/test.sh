@@ -6,7 +6,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 preset="${1:-asan}"
 
 "$root/scripts/setup.sh"
+"$root/scripts/setup.sh" "$root/scripts/test-packages.txt"
 cd "$root"
-cmake --preset "$preset" >/dev/null
+cmake --preset "$preset" -DZONARA_BUILD_TESTS=ON >/dev/null
 cmake --build --preset "$preset" --parallel "$(nproc)"
 ctest --preset "$preset" --parallel "$(nproc)" --output-on-failure

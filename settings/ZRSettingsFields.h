@@ -153,7 +153,8 @@
     X(TColor, PanelTintColor, PanelTintColor, "Panel Tint Color", 0)                        \
     X(TColor, PanelTintOutlineColor, PanelTintOutlineColor, "Panel Tint Outline Color",     \
       0x00A4A0A0)                                                                           \
-    X(int32_t, PanelTranslucency, PanelTranslucency, "Panel Translucency", 64)
+    X(int32_t, PanelTranslucency, PanelTranslucency, "Panel Translucency", 64)              \
+    X(int32_t, IdleWaitMinutes, IdleWaitMinutes, "Idle Wait Minutes", 10)
 
 #define ZR_FIELDS_WORLDMAP(X)                                                               \
     X(int32_t, SunRadius, SunRadius, "Sun Radius", 25)                                      \

@@ -1,5 +1,6 @@
 // The built program as a child process: a sandboxed registry, data and lock folder, and an
 // offscreen platform or a private X server.
+#include "ProgramTestSupport.h"
 #include "SaverTestSupport.h"
 #include "platform/SingleInstance.h"
 #include "render/CloudImageDownload.h"
@@ -32,72 +33,6 @@ namespace zonara {
 namespace {
 
 using namespace std::chrono_literals;
-
-const std::string kProgram = std::string(ZONARA_BINARY_DIR) + "/bin/zonarascr";
-const std::string kRenderer = std::string(ZONARA_BINARY_DIR) + "/bin/zonara-render";
-
-class TChild {
-public:
-    TChild(const std::vector<std::string>& args, const std::map<std::string, std::string>& env,
-           const std::filesystem::path& output, const std::string& program = kProgram) {
-        std::map<std::string, std::string> merged;
-        for (char** e = environ; *e; ++e) {
-            const std::string entry(*e);
-            const auto eq = entry.find('=');
-            merged[entry.substr(0, eq)] = eq == std::string::npos ? "" : entry.substr(eq + 1);
-        }
-        for (const auto& [k, v] : env)
-            merged[k] = v;
-        std::vector<std::string> envText;
-        for (const auto& [k, v] : merged)
-            envText.push_back(k + "=" + v);
-        std::vector<char*> envp, argv;
-        for (std::string& e : envText)
-            envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::vector<std::string> all{program};
-        all.insert(all.end(), args.begin(), args.end());
-        for (std::string& a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_adddup2(&actions, 1, 2);
-        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
-            m_pid = -1;
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    ~TChild() {
-        if (m_pid > 0 && !m_status) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool started() const { return m_pid > 0; }
-    // The exit code, or nullopt when still running after timeout.
-    std::optional<int> wait(std::chrono::milliseconds timeout) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (!m_status) {
-            int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
-                m_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            else if (std::chrono::steady_clock::now() > end)
-                return std::nullopt;
-            else
-                std::this_thread::sleep_for(20ms);
-        }
-        return m_status;
-    }
-    void terminate() { ::kill(m_pid, SIGTERM); }
-    pid_t pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    std::optional<int> m_status;
-};
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -400,43 +335,6 @@ TEST_F(XServerTest, XScreenSaverWindowIsFollowedUntilItIsDestroyed) {
 }
 
 // Time panels for the four places a first run chooses (the fixture's tree is no first run).
-void WriteTimePanelPlaces() {
-    TSettingsEnvironment quiet;
-    quiet.isFontInstalled = [](const std::string&) {
-        return true;
-    };
-    quiet.monitorCount = [] {
-        return 1;
-    };
-    quiet.locationFromIP = [] {
-        return std::string();
-    };
-    TSettings settings(false, quiet);
-    const int32_t places[] = {1187, 725, 188, 769};
-    for (size_t i = 0; i < settings.PlacePosRec.size(); ++i)
-        settings.PlacePosRec[i] = TPlacePosRec{places[i], 0, 0.0, 0.0};
-    settings.SaveRegistrySettingsAll();
-}
-
-int minuteNow() {
-    return int(std::time(nullptr) / 60);
-}
-
-// Share of pixels whose channels all lie within tolerance of the other picture's.
-double SameShare(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b,
-                 int tolerance = 24) {
-    if (a.size() != b.size() || a.empty())
-        return 0.0;
-    size_t same = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        bool close = true;
-        for (int shift : {0, 8, 16})
-            close = close && std::abs(int((a[i] >> shift) & 0xFF) - int((b[i] >> shift) & 0xFF)) <=
-                                 tolerance;
-        same += close;
-    }
-    return double(same) / double(a.size());
-}
 
 // XScreenSaver hands the program its window: the whole saver frame from 640 x 480 up, the
 // preview form below; SIGTERM ends it at once; no lock is taken.

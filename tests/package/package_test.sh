@@ -37,7 +37,9 @@ for file in ./usr/bin/zonarascr ./usr/bin/zonara-render ./usr/lib/libZRNet.so \
     ./usr/share/doc/zonara/copyright ./usr/share/doc/zonara/LICENSES.md \
     ./usr/share/doc/zonara/changelog.gz ./usr/share/lintian/overrides/zonara \
     ./usr/libexec/xscreensaver/zonarascr ./usr/share/xscreensaver/config/zonarascr.xml \
-    ./usr/lib/systemd/user/zonara-wallpaper.service \
+    ./usr/lib/systemd/user/zonara-wallpaper.service ./usr/bin/zonara-idle \
+    ./usr/lib/systemd/user/zonara-idle.service ./usr/share/zonara/autostart/zonara-idle.desktop \
+    ./usr/share/man/man1/zonara-idle.1.gz \
     ./usr/share/zonara/translations/zonara_de.qm ./usr/share/zonara/translations/zonara_es.qm \
     ./usr/share/zonara/translations/zonara_fr.qm ./usr/share/zonara/translations/zonara_ja.qm; do
     grep -qxF "$file" <<<"$listing" || fail "the package lacks $file"
@@ -46,7 +48,7 @@ if [ -d "$build/share/zonara/help" ]; then
     grep -q '^\./usr/share/zonara/help/' <<<"$listing" || fail "the package lacks the help pages"
 fi
 depends="$(dpkg-deb -f "$package" Depends)"
-for library in libqt6widgets6 libcurl4 libzip4 libxcb1; do
+for library in libqt6widgets6 libcurl4 libzip4 libxcb1 qt6-wayland; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 grep -q 'qt6-translations-l10n' <<<"$(dpkg-deb -f "$package" Recommends)" ||

@@ -62,7 +62,7 @@ public:
         : m_port(port) {
         const std::string path = findProgram(program);
         if (path.empty()) {
-            m_error = program + " is not installed; scripts/packages.txt lists the package "
+            m_error = program + " is not installed; scripts/test-packages.txt lists the package "
                                 "that provides it";
             return;
         }
