@@ -479,6 +479,10 @@ Zonara läuft mit den Standardeinstellungen und lässt die Datei unverändert; j
         <source>Your home location could not be saved now: %1</source>
         <translation>Ihr Standort konnte jetzt nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>%1, %2 from the time zone (%3) until you enter or geocode a position.</source>
+        <translation>%1, %2 aus der Zeitzone (%3), bis Sie eine Position eingeben oder suchen lassen.</translation>
+    </message>
 </context>
 <context>
     <name>zonara::TMapPreview</name>
@@ -1319,6 +1323,18 @@ Die Einstellungsdatei %1 enthielt Zeilen, die nicht gelesen werden konnten; sie 
     <message>
         <source>Hand thickness:</source>
         <translation>Z&amp;eigerstärke:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>&amp;Wait before the saver starts:</source>
+        <translation>&amp;Wartezeit bis zum Start:</translation>
     </message>
 </context>
 <context>

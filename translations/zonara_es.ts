@@ -479,6 +479,10 @@ Zonara funciona con la configuración predeterminada y no modifica ese archivo, 
         <source>Your home location could not be saved now: %1</source>
         <translation>No se pudo guardar ahora su ubicación: %1</translation>
     </message>
+    <message>
+        <source>%1, %2 from the time zone (%3) until you enter or geocode a position.</source>
+        <translation>%1, %2 según la zona horaria (%3), hasta que introduzca o geocodifique una posición.</translation>
+    </message>
 </context>
 <context>
     <name>zonara::TMapPreview</name>
@@ -1319,6 +1323,18 @@ El archivo de configuración %1 tenía líneas ilegibles; se conservan en él co
     <message>
         <source>Hand thickness:</source>
         <translation>Grosor de las ag&amp;ujas:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Wait before the saver starts:</source>
+        <translation>&amp;Espera antes de iniciar el salvapantallas:</translation>
     </message>
 </context>
 <context>

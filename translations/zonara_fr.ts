@@ -479,6 +479,10 @@ Zonara utilise les réglages par défaut et ne modifie pas ce fichier&#xa0;; les
         <source>Your home location could not be saved now: %1</source>
         <translation>Votre position n’a pas pu être enregistrée pour l’instant&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>%1, %2 from the time zone (%3) until you enter or geocode a position.</source>
+        <translation>%1, %2 d’après le fuseau horaire (%3), jusqu’à ce que vous saisissiez ou géocodiez une position.</translation>
+    </message>
 </context>
 <context>
     <name>zonara::TMapPreview</name>
@@ -1319,6 +1323,18 @@ Le fichier de réglages %1 contenait des lignes illisibles&#xa0;; elles y sont c
     <message>
         <source>Hand thickness:</source>
         <translation>Épai&amp;sseur des aiguilles&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Wait before the saver starts:</source>
+        <translation>&amp;Attente avant le démarrage&#xa0;:</translation>
     </message>
 </context>
 <context>

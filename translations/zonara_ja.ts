@@ -479,6 +479,10 @@ Zonara は既定の設定で動作し、このファイルは変更しません�
         <source>Your home location could not be saved now: %1</source>
         <translation>現在地を保存できませんでした: %1</translation>
     </message>
+    <message>
+        <source>%1, %2 from the time zone (%3) until you enter or geocode a position.</source>
+        <translation>%1, %2（タイムゾーン %3 から）。位置を入力するかジオコーディングするまで使用されます。</translation>
+    </message>
 </context>
 <context>
     <name>zonara::TMapPreview</name>
@@ -1319,6 +1323,18 @@ The settings file %1 had lines that could not be read; they are kept in it as co
     <message>
         <source>Hand thickness:</source>
         <translation>針の太さ:</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>&amp;Wait before the saver starts:</source>
+        <translation>スクリーンセーバー開始までの待ち時間(&amp;W):</translation>
     </message>
 </context>
 <context>
