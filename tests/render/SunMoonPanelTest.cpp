@@ -128,9 +128,9 @@ TEST(SunMoonTexts, FirstRunTakesThePositionOfTheComputersZone) {
     for (const Row& r : rows) {
         const ScopedZone zone(r.zone);
         // Local noon of the day: the instant 12 h minus the zone's offset after midnight UTC.
-        const double utc =
-            At(2026, 6, 21, 12, 0) + ComputerTimeAt(At(2026, 6, 21, 12, 0)).tzHours / 24;
-        const TSunMoonTexts t = SunMoonTexts(first, ComputerTimeAt(utc));
+        const TUtcTime noonUtc = TUtcTime::FromSerial(At(2026, 6, 21, 12, 0));
+        const double utc = noonUtc.Serial() + ComputerTimeAt(noonUtc).tzHours / 24;
+        const TSunMoonTexts t = SunMoonTexts(first, ComputerTimeAt(TUtcTime::FromSerial(utc)));
         ASSERT_EQ(t.sunLine.rfind("Sun Rise/Set: ", 0), 0u) << r.zone << ": " << t.sunLine;
         const int rise = MinutesAt(t.sunLine, 14);
         const int set = MinutesAt(t.sunLine, t.sunLine.find(" - ") + 3);
@@ -144,7 +144,8 @@ TEST(SunMoonTexts, UtcOrAnUnknownZoneStillAsksForAPosition) {
     TSettings first(false, TSettingsEnvironment{});
     for (const char* name : {"UTC", "Etc/UTC", "Nowhere/Atlantis", "CET-1CEST", ""}) {
         const ScopedZone zone(name);
-        const TSunMoonTexts t = SunMoonTexts(first, ComputerTimeAt(At(2026, 6, 21, 12, 0)));
+        const TSunMoonTexts t =
+            SunMoonTexts(first, ComputerTimeAt(TUtcTime::FromSerial(At(2026, 6, 21, 12, 0))));
         EXPECT_EQ(t.sunLine, "Please enter Lat/Long in Preferences") << name;
         EXPECT_EQ(t.rise1, "   No Lat/Long") << name;
     }

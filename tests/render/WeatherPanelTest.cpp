@@ -358,12 +358,13 @@ protected:
             width += m.width;
         TWeatherPanel weather(kIconFolder, 96);
         TFramePanels panels(96, kIconFolder, nullptr);
-        const double local = DateOf(2026, 12, 21) + 0.5;
-        panels.composeOverMap(frame, settings(), {local + 5 / 24.0, local, 5},
-                              {monitors, 0, width, primary},
-                              [&](TBitmap32& window, const TPlacementArea& area) {
-                                  return weather.paint(window, settings(), WeatherData, area);
-                              });
+        const double local = TLocalTime::FromDate(2026, 12, 21).Serial() + 0.5;
+        panels.composeOverMap(
+            frame, settings(),
+            {TUtcTime::FromSerial(local + 5 / 24.0), TLocalTime::FromSerial(local), 5},
+            {monitors, 0, width, primary}, [&](TBitmap32& window, const TPlacementArea& area) {
+                return weather.paint(window, settings(), WeatherData, area);
+            });
         const TRect w = weather.lastRect(), m = panels.sunMoon().rect();
         EXPECT_TRUE(w.bottom <= m.top || m.bottom <= w.top)
             << "weather " << w.top << ".." << w.bottom << ", sun and moon " << m.top << ".."
