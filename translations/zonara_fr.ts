@@ -1334,7 +1334,7 @@ Le fichier de réglages %1 contenait des lignes illisibles&#xa0;; elles y sont c
     </message>
     <message>
         <source>&amp;Wait before the saver starts:</source>
-        <translation>&amp;Attente avant le démarrage&#xa0;:</translation>
+        <translation>Attente avant le dé&amp;marrage&#xa0;:</translation>
     </message>
 </context>
 <context>

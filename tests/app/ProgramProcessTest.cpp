@@ -301,10 +301,19 @@ TEST_F(XServerTest, ThePreferencesWindowIsTitledByItsCaptionAloneInTheUsersLangu
         env["LANGUAGE"] = env["LC_ALL"] = env["LC_MESSAGES"] = "";
         TChild prefs({"/c"}, env, out("prefs.txt"));
         ASSERT_TRUE(prefs.started());
+        // Qt's own hidden helper windows (the selection owner) carry titles too: wait for the
+        // first title that is not one of theirs.
+        auto ownTitles = [this] {
+            std::vector<std::string> titles;
+            for (std::string& t : WindowTitles(m_conn))
+                if (t.rfind("Qt ", 0) != 0)
+                    titles.push_back(std::move(t));
+            return titles;
+        };
         std::vector<std::string> titles;
         const auto end = std::chrono::steady_clock::now() + 60s;
         while (titles.empty() && std::chrono::steady_clock::now() < end && !prefs.wait(100ms))
-            titles = WindowTitles(m_conn);
+            titles = ownTitles();
         EXPECT_THAT(titles, ::testing::ElementsAre(row.title))
             << row.lang << ": " << test::readWholeFile(out("prefs.txt"));
     }

@@ -21,7 +21,7 @@ const std::map<std::string, size_t> kValuesPerSection = {
     {"Clocks", 32},
     {"DayNightView", 16},
     {"Internet", 15},
-    {"Wallpaper", 23},
+    {"Wallpaper", 24},
     {"Wallpaper\\World Map", 37},
     {"Wallpaper\\Calendar", 34},
     {"Wallpaper\\Moon", 12},
