@@ -11,6 +11,7 @@
 #include "weather/WeatherServices.h"
 
 #include <QImage>
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -301,20 +302,16 @@ TEST_F(XServerTest, ThePreferencesWindowIsTitledByItsCaptionAloneInTheUsersLangu
         env["LANGUAGE"] = env["LC_ALL"] = env["LC_MESSAGES"] = "";
         TChild prefs({"/c"}, env, out("prefs.txt"));
         ASSERT_TRUE(prefs.started());
-        // Qt's own hidden helper windows (the selection owner) carry titles too: wait for the
-        // first title that is not one of theirs.
-        auto ownTitles = [this] {
-            std::vector<std::string> titles;
-            for (std::string& t : WindowTitles(m_conn))
-                if (t.rfind("Qt ", 0) != 0)
-                    titles.push_back(std::move(t));
-            return titles;
-        };
+        // Qt's hidden helper windows (the selection owner, the client leader named after the
+        // program) carry titles too: wait for the dialog's among them.
         std::vector<std::string> titles;
         const auto end = std::chrono::steady_clock::now() + 60s;
-        while (titles.empty() && std::chrono::steady_clock::now() < end && !prefs.wait(100ms))
-            titles = ownTitles();
-        EXPECT_THAT(titles, ::testing::ElementsAre(row.title))
+        while (std::find(titles.begin(), titles.end(), row.title) == titles.end() &&
+               std::chrono::steady_clock::now() < end && !prefs.wait(100ms))
+            titles = WindowTitles(m_conn);
+        EXPECT_THAT(titles, ::testing::Contains(row.title))
+            << row.lang << ": " << test::readWholeFile(out("prefs.txt"));
+        EXPECT_THAT(titles, ::testing::Each(::testing::Not(::testing::HasSubstr("\u2014"))))
             << row.lang << ": " << test::readWholeFile(out("prefs.txt"));
     }
 }
